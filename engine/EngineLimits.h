@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// Bounds on the size of a model and of its picture. They keep memory bounded
+// whatever a user types or a file holds: a 4096 x 4096 grid needs about 4 MiB of
+// cell planes, and the largest picture, 64 Mi pixels at three bytes each,
+// about 192 MiB. The setters of Rows, Columns and PixelSize enforce them, so
+// every path (inspector, model file, command line) is covered.
+namespace EngineLimits {
+constexpr int MaxRows = 4096;
+constexpr int MaxColumns = 4096;
+constexpr int MinPixelSize = 1;
+constexpr int MaxPixelSize = 256;
+constexpr std::int64_t MaxPicturePixels = std::int64_t(1) << 26;
+} // namespace EngineLimits
+
+// Raised by a property setter that refuses a value (a size outside the
+// limits, a picture too large to hold, a component name that is no
+// identifier). The model is left as it was. The message is meant for the
+// user; the model reader reports such a value as "Invalid property value".
+class EPropertyValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

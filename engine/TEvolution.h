@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TLiveObject.h"
+#include "TMatrixManager.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A model in which each move drops a one-cell colony on a random Empty cell;
+// touching colonies merge, grow, age and die. The colony list owns the
+// colonies; grid cells refer to them.
+class TEvolution : public TMatrixManager {
+public:
+    // Gives a uniform integer from 0 to Limit - 1. By default a generator
+    // seeded afresh from the clock at every move; tests install their own.
+    using TRandomSource = std::function<std::uint32_t(std::uint32_t Limit)>;
+
+    TEvolution();
+    ~TEvolution() override;
+    const char* ClassName() const override { return "TEvolution"; }
+
+    void ClearMatrix(bool KeepHistory) override;
+    void DoMove() override;
+
+    std::vector<TLiveObject*> NeighbourColonies(int Row, int Col) const;
+    void RebuildMatrix();
+    std::string ColonyStatistics() const;
+
+    const std::vector<std::unique_ptr<TLiveObject>>& Colonies() const { return FColonies; }
+    void SetRandomSource(TRandomSource Source);
+
+private:
+    std::vector<std::unique_ptr<TLiveObject>> FColonies;
+    TRandomSource FRandomSource;
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TMatrixPanel;
+class TTesserineBase;
+
+// The codes a cell can hold. A colony of an Evolution grid is not a code: it is
+// reached through CellObject, so it can never be taken for one of these.
+enum TCellCode : std::uint8_t { ccEmpty = 0, ccActive = 1, ccWall = 2 };
+
+// One recorded state of the history: a PixelsMatrix string and the move number
+// attached to it.
+struct THistoryEntry {
+    std::string Matrix;
+    std::int32_t MoveNumber = 0;
+
+    friend bool operator==(const THistoryEntry&, const THistoryEntry&) = default;
+};
+
+// The model of one automaton: a bounded grid of cells with its size on screen,
+// caption, comments, first state, history of states and move counter.
+//
+// Owned by whoever creates it (the window's model lists, the command-line
+// tool, tests). Refers to the panel that last attached it (FPanel, not owned)
+// and redraws it after every change of the grid, so the number of redraws is
+// part of each operation's contract. Setters of Rows, Columns and PixelSize
+// raise EPropertyValueError for a value outside EngineLimits and leave the
+// model unchanged; nothing else here raises.
+class TMatrixManager {
+public:
+    virtual ~TMatrixManager();
+    TMatrixManager(const TMatrixManager&) = delete;
+    TMatrixManager& operator=(const TMatrixManager&) = delete;
+
+    // The exact class name: "TTesserine", "TGameOfLife" or "TEvolution".
+    virtual const char* ClassName() const = 0;
+
+    // Component identity, streamed by the model file format.
+    const std::string& Name() const { return FName; }
+    // Raises EPropertyValueError "''%s'' is not a valid component name" unless
+    // the value is empty or an identifier.
+    void SetName(const std::string& Value);
+    std::int32_t Tag() const { return FTag; }
+    void SetTag(std::int32_t Value) { FTag = Value; }
+    // The two 16-bit halves of a design position that a model file may carry.
+    std::uint16_t Left() const { return FLeft; }
+    void SetLeft(std::uint16_t Value) { FLeft = Value; }
+    std::uint16_t Top() const { return FTop; }
+    void SetTop(std::uint16_t Value) { FTop = Value; }
+
+    // Published properties.
+    const std::string& Caption() const { return FCaptionText; }
+    void SetCaption(const std::string& Value) { FCaptionText = Value; }
+    int Columns() const { return FColumnCount; }
+    void SetColumns(int Value);
+    std::vector<std::string>& Comments() { return FCommentLines; }
+    const std::vector<std::string>& Comments() const { return FCommentLines; }
+    void SetComments(std::vector<std::string> Value) { FCommentLines = std::move(Value); }
+    int PixelSize() const { return FCellSize; }
+    void SetPixelSize(int Value);
+    int Rows() const { return FRowCount; }
+    void SetRows(int Value);
+    bool ShowCenterLines() const { return FCenterLinesShown; }
+    void SetShowCenterLines(bool Value) { FCenterLinesShown = Value; }
+    std::string PixelsMatrix() const;
+    void SetPixelsMatrix(std::string_view Value);
+
+    virtual void ClearMatrix(bool KeepHistory);
+    virtual void DoMove();
+    void MoveBack();
+    void SetFirstMatrix(std::string_view Value);
+    const std::string& FirstMatrix() const { return FFirstMatrix; }
+    std::int32_t MoveCount() const { return FMoveCount; }
+    int ActivePixelsCount() const;
+    int NeighboursCount(int Row, int Col) const;
+
+    // History, oldest entry first.
+    std::size_t HistoryCount() const;
+    THistoryEntry HistoryEntry(std::size_t Index) const;
+
+    // Cell access. CellCode gives ccEmpty for a colony cell; CellObject gives
+    // the colony that owns the cell, or nullptr. SetCellCode writes a code
+    // (dropping a colony reference) without redrawing.
+    TCellCode CellCode(int Row, int Col) const;
+    const TTesserineBase* CellObject(int Row, int Col) const;
+    void SetCellCode(int Row, int Col, TCellCode Code);
+
+    void SetPanel(TMatrixPanel* Panel) { FPanel = Panel; }
+    TMatrixPanel* Panel() const { return FPanel; }
+
+protected:
+    TMatrixManager();
+    // Construction steps that call the kind's own ClearMatrix; every concrete
+    // constructor ends with it.
+    void Construct();
+    void RedrawPanel();
+
+    std::string FName;
+    std::int32_t FTag = 0;
+    std::uint16_t FLeft = 0;
+    std::uint16_t FTop = 0;
+
+    std::int32_t FColumnCount = 49;
+    std::string FFirstMatrix;
+    TMatrixPanel* FPanel = nullptr;
+    std::int32_t FCellSize = 10;
+    std::int32_t FRowCount = 49;
+    std::string FCaptionText;
+    std::vector<std::string> FCommentLines;
+    bool FCenterLinesShown = false;
+    std::int32_t FMoveCount = 0;
+
+    // The grid, the history and any faster internal forms are private to the
+    // engine; the panel reads the grid row by row.
+    friend class TMatrixPanel;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "TBitmap.h"
+#include "TLiveObject.h"
+
+#include <cstdint>
+#include <functional>
+
+class TMatrixManager;
+
+// Mouse buttons and held keys, as a mouse event reports them.
+enum class TMouseButton { Left, Right, Middle };
+struct TShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    bool Left = false;
+    bool Right = false;
+    bool Middle = false;
+};
+
+// Draws one model's grid into a picture of its own and edits it with the mouse.
+//
+// The panel refers to the model it shows (not owned) and tells it so with
+// SetPanel. Every DrawMatrix repaints the whole picture and then calls
+// OnMatrixChanged, on which the window refreshes its counters and records GIF
+// frames. The toolkit widget that shows the picture only forwards mouse
+// positions (in picture pixels) and the held buttons.
+class TMatrixPanel {
+public:
+    // Tools: the three cell codes, and making a move.
+    static constexpr std::uint8_t MoveTool = 3;
+
+    TMatrixPanel();
+
+    void SetManager(TMatrixManager* Manager);
+    TMatrixManager* Manager() const { return FManager; }
+    void SetCellType(std::uint8_t Value) { FCellType = Value; }
+    std::uint8_t CellType() const { return FCellType; }
+    void SetOnMatrixChanged(std::function<void(TMatrixPanel& Sender)> Value) {
+        FOnMatrixChanged = std::move(Value);
+    }
+
+    // Paints the whole grid; needs a model.
+    void DrawMatrix();
+    void MatrixMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MatrixMouseMove(TShiftState Shift, int X, int Y);
+
+    // The control's size, equal to the picture's after DrawMatrix.
+    int Width() const { return FPicture.Width(); }
+    int Height() const { return FPicture.Height(); }
+    const TBitmap& Picture() const { return FPicture; }
+    TPoint LastCell() const { return FLastCell; }
+
+private:
+    std::uint8_t FCellType = MoveTool;
+    TMatrixManager* FManager = nullptr;
+    TPoint FLastCell{-10, -10};
+    std::function<void(TMatrixPanel&)> FOnMatrixChanged;
+    TBitmap FPicture;
+};
