@@ -1,0 +1,26 @@
+#include "UserLocale.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace {
+// The first of the locale variables that is set and not empty, as POSIX
+// orders them for messages.
+QByteArray MessagesLocale() {
+    for (const char* Name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray Value = qgetenv(Name);
+        if (!Value.isEmpty())
+            return Value;
+    }
+    return {};
+}
+} // namespace
+
+QString AutomaticLanguageFile() {
+    const QByteArray Locale = MessagesLocale();
+    if (Locale.startsWith("ru"))
+        return QStringLiteral("Russian.lng");
+    if (Locale.startsWith("de"))
+        return QStringLiteral("Deutsch.lng");
+    return {};
+}

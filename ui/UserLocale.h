@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The language file that suits the user's language, as the environment gives
+// it (LC_ALL, else LC_MESSAGES, else LANG): "Russian.lng" for a Russian and
+// "Deutsch.lng" for a German user, empty for any other language.
+QString AutomaticLanguageFile();
