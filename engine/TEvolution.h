@@ -33,6 +33,20 @@ public:
     void SetRandomSource(TRandomSource Source);
 
 private:
-    std::vector<std::unique_ptr<TLiveObject>> FColonies;
+    using TColonies = std::vector<std::unique_ptr<TLiveObject>>;
+    struct TSearch {
+        bool Found = false;
+        int Row = 0;
+        int Col = 0;
+        std::int64_t Draws = 0;
+    };
+
+    TSearch SearchEmptyCell(const TRandomSource& Random) const;
+    void AgeColonies(std::int64_t Draws);
+    void SeedColony(int Row, int Col, TColonies& Absorbed);
+    void MergeColonies(const std::vector<TLiveObject*>& Block, int Row, int Col,
+                       TColonies& Absorbed);
+
+    TColonies FColonies;
     TRandomSource FRandomSource;
 };

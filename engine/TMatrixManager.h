@@ -1,5 +1,9 @@
 #pragma once
 
+#include "TBitGrid.h"
+#include "TCellCode.h"
+#include "TMatrixHistory.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,19 +11,6 @@
 
 class TMatrixPanel;
 class TTesserineBase;
-
-// The codes a cell can hold. A colony of an Evolution grid is not a code: it is
-// reached through CellObject, so it can never be taken for one of these.
-enum TCellCode : std::uint8_t { ccEmpty = 0, ccActive = 1, ccWall = 2 };
-
-// One recorded state of the history: a PixelsMatrix string and the move number
-// attached to it.
-struct THistoryEntry {
-    std::string Matrix;
-    std::int32_t MoveNumber = 0;
-
-    friend bool operator==(const THistoryEntry&, const THistoryEntry&) = default;
-};
 
 // The model of one automaton: a bounded grid of cells with its size on screen,
 // caption, comments, first state, history of states and move counter.
@@ -81,6 +72,8 @@ public:
     // History, oldest entry first.
     std::size_t HistoryCount() const;
     THistoryEntry HistoryEntry(std::size_t Index) const;
+    // Heap bytes the history holds, for measuring its cost.
+    std::size_t HistoryMemoryBytes() const { return FHistory.MemoryBytes(); }
 
     // Cell access. CellCode gives ccEmpty for a colony cell; CellObject gives
     // the colony that owns the cell, or nullptr. SetCellCode writes a code
@@ -114,7 +107,29 @@ protected:
     bool FCenterLinesShown = false;
     std::int32_t FMoveCount = 0;
 
+    // Decoding of a new state that has already been written into FGrid: the
+    // counter rule of a decoded text, then the redraw.
+    void FinishDecoding(bool EqualsFirst);
+    // Whether the grid holds exactly the text of FFirstMatrix.
+    bool GridEqualsFirstMatrix() const;
+    // Makes the rule's next Active plane the grid, as decoding its text would.
+    void StoreNextGeneration();
+
     // The grid, the history and any faster internal forms are private to the
     // engine; the panel reads the grid row by row.
     friend class TMatrixPanel;
+    TBitGrid FGrid;
+    // Scratch plane the rules write the next generation into.
+    std::vector<TBitGrid::TWord> FNextActive;
+
+private:
+    void SetDimensions(int Rows, int Columns, int CellSize);
+    void ApplyMatrixText(std::string_view Value);
+    void RestoreHistoryEntry(std::size_t Index);
+
+    TMatrixHistory FHistory;
+    // FFirstMatrix decoded for the current dimensions, made when first needed.
+    mutable TBitGrid FFirstGrid;
+    mutable bool FFirstGridCurrent = false;
+    mutable bool FFirstGridComplete = false;
 };

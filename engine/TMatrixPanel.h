@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TMatrixManager;
 
@@ -53,6 +54,12 @@ public:
     TPoint LastCell() const { return FLastCell; }
 
 private:
+    // One inner pixel row of a grid row whose cells are all Empty: black
+    // borders and the background of each column.
+    std::vector<std::uint8_t> EmptyRowPixels(bool CenterRow) const;
+    void DrawGridRow(int Row, const std::vector<std::uint8_t>& EmptyRow);
+    void PaintCellInterior(std::uint8_t* InnerRow, int Col, TRgb Color) const;
+
     std::uint8_t FCellType = MoveTool;
     TMatrixManager* FManager = nullptr;
     TPoint FLastCell{-10, -10};

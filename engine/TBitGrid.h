@@ -1,0 +1,103 @@
+#pragma once
+
+#include "TCellCode.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TTesserineBase;
+
+// The cells of one grid in the form the rules work on: two bit planes, one
+// for Active and one for Wall cells, each row a run of 64-bit words (bit j of
+// word w is column 64 w + j). Padding bits past the last column are always
+// zero, so the kernels never have to mask their inputs. A grid that holds
+// colonies also keeps one object reference per cell; a cell with a reference
+// has both bits clear, so a colony can never be read as a code.
+class TBitGrid {
+public:
+    using TWord = std::uint64_t;
+    static constexpr int WordBits = 64;
+
+    // Reallocates an all-Empty grid (negative sizes count as zero).
+    void Reset(int Rows, int Columns);
+    // Makes every cell Empty without reallocating.
+    void Clear();
+    void SetHoldsObjects(bool Value);
+
+    int Rows() const { return FRows; }
+    int Columns() const { return FColumns; }
+    int WordsPerRow() const { return FWordsPerRow; }
+    std::int64_t CellCount() const { return std::int64_t(FRows) * FColumns; }
+    bool Contains(int Row, int Col) const {
+        return Row >= 0 && Row < FRows && Col >= 0 && Col < FColumns;
+    }
+    // Mask of the bits of the last word of a row that are real columns.
+    TWord LastWordMask() const { return FLastWordMask; }
+
+    TWord* ActiveRow(int Row) { return FActive.data() + std::size_t(Row) * FWordsPerRow; }
+    const TWord* ActiveRow(int Row) const {
+        return FActive.data() + std::size_t(Row) * FWordsPerRow;
+    }
+    TWord* WallRow(int Row) { return FWall.data() + std::size_t(Row) * FWordsPerRow; }
+    const TWord* WallRow(int Row) const { return FWall.data() + std::size_t(Row) * FWordsPerRow; }
+    std::vector<TWord>& ActivePlane() { return FActive; }
+    const std::vector<TWord>& ActivePlane() const { return FActive; }
+    const std::vector<TWord>& WallPlane() const { return FWall; }
+    // Write access to the walls; counts as a change of them.
+    std::vector<TWord>& ChangeWallPlane() {
+        ++FWallVersion;
+        return FWall;
+    }
+    // Raised whenever walls may have changed, so a copy of the walls can be
+    // known to be current without comparing them.
+    std::uint64_t WallVersion() const { return FWallVersion; }
+
+    TCellCode Code(int Row, int Col) const;
+    // Writes a code and drops any object reference of the cell.
+    void SetCode(int Row, int Col, TCellCode Code);
+    bool HoldsObjects() const { return FHoldsObjects; }
+    TTesserineBase* Object(int Row, int Col) const {
+        return FHoldsObjects ? FObjects[Index(Row, Col)] : nullptr;
+    }
+    const TTesserineBase* const* ObjectRow(int Row) const {
+        return FHoldsObjects ? FObjects.data() + std::size_t(Row) * FColumns : nullptr;
+    }
+    // Stores an object reference over whatever code the cell held.
+    void SetObject(int Row, int Col, TTesserineBase* Object);
+    void ClearObjects();
+    // Empty: code 0 and no object reference.
+    bool IsEmpty(int Row, int Col) const;
+    bool HasEmptyCell() const;
+
+    std::int64_t ActiveCount() const;
+    // The PixelsMatrix text of the grid; object cells read as "0".
+    std::string Encode() const;
+    // Position of the first character of Text that is not a valid cell
+    // digit, counting a missing character as invalid; the cell count when
+    // the text decodes completely.
+    std::int64_t FirstInvalidPosition(std::string_view Text) const;
+    // Writes every cell from a text that FirstInvalidPosition accepted.
+    void Decode(std::string_view Text);
+    // Same cells (codes only; object references are not compared).
+    bool SameCodes(const TBitGrid& Other) const;
+
+private:
+    std::size_t Index(int Row, int Col) const { return std::size_t(Row) * FColumns + Col; }
+    void ClearObject(int Row, int Col) {
+        if (FHoldsObjects)
+            FObjects[Index(Row, Col)] = nullptr;
+    }
+
+    int FRows = 0;
+    int FColumns = 0;
+    int FWordsPerRow = 0;
+    TWord FLastWordMask = 0;
+    std::vector<TWord> FActive;
+    std::vector<TWord> FWall;
+    bool FHoldsObjects = false;
+    std::vector<TTesserineBase*> FObjects;
+    std::uint64_t FWallVersion = 0;
+};

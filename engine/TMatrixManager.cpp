@@ -1,0 +1,208 @@
+#include "TMatrixManager.h"
+
+#include "EngineLimits.h"
+#include "TCellRules.h"
+#include "TMatrixPanel.h"
+
+#include <cctype>
+#include <utility>
+
+namespace {
+bool IsIdentifier(const std::string& Value) {
+    const auto isStart = [](unsigned char c) { return std::isalpha(c) || c == '_'; };
+    const auto isPart = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    if (Value.empty() || !isStart(static_cast<unsigned char>(Value[0])))
+        return false;
+    for (const char c : Value)
+        if (c < 0 || !isPart(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+void CheckRange(int Value, int Minimum, int Maximum, const std::string& What) {
+    if (Value < Minimum || Value > Maximum)
+        throw EPropertyValueError(std::to_string(Value) + " is not a valid " + What +
+                                  ": it must be from " + std::to_string(Minimum) + " to " +
+                                  std::to_string(Maximum));
+}
+
+// Every path that sizes the grid or its cells ends here, so no value can
+// make the panel's picture larger than the program is prepared to hold.
+void CheckDimensions(int Rows, int Columns, int CellSize) {
+    CheckRange(Rows, 0, EngineLimits::MaxRows, "number of rows");
+    CheckRange(Columns, 0, EngineLimits::MaxColumns, "number of columns");
+    CheckRange(CellSize, EngineLimits::MinPixelSize, EngineLimits::MaxPixelSize, "pixel size");
+    const std::int64_t pictureWidth = std::int64_t(Columns) * CellSize;
+    const std::int64_t pictureHeight = std::int64_t(Rows) * CellSize;
+    if (pictureWidth * pictureHeight > EngineLimits::MaxPicturePixels)
+        throw EPropertyValueError(
+            "A grid of " + std::to_string(Rows) + " x " + std::to_string(Columns) +
+            " cells at pixel size " + std::to_string(CellSize) + " needs a picture of " +
+            std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight) +
+            " pixels, more than the " + std::to_string(EngineLimits::MaxPicturePixels) +
+            " pixels a picture may have");
+}
+} // namespace
+
+TMatrixManager::TMatrixManager() = default;
+
+TMatrixManager::~TMatrixManager() = default;
+
+void TMatrixManager::Construct() {
+    ClearMatrix(false);
+    FCaptionText = ClassName() + 1;
+}
+
+void TMatrixManager::SetName(const std::string& Value) {
+    if (!Value.empty() && !IsIdentifier(Value))
+        throw EPropertyValueError("''" + Value + "'' is not a valid component name");
+    FName = Value;
+}
+
+void TMatrixManager::SetColumns(int Value) {
+    SetDimensions(FRowCount, Value, FCellSize);
+    ClearMatrix(false);
+    RedrawPanel();
+}
+
+void TMatrixManager::SetRows(int Value) {
+    SetDimensions(Value, FColumnCount, FCellSize);
+    ClearMatrix(false);
+    RedrawPanel();
+}
+
+void TMatrixManager::SetPixelSize(int Value) {
+    SetDimensions(FRowCount, FColumnCount, Value);
+    RedrawPanel();
+}
+
+void TMatrixManager::SetDimensions(int Rows, int Columns, int CellSize) {
+    CheckDimensions(Rows, Columns, CellSize);
+    FRowCount = Rows;
+    FColumnCount = Columns;
+    FCellSize = CellSize;
+}
+
+std::string TMatrixManager::PixelsMatrix() const {
+    return FGrid.Encode();
+}
+
+void TMatrixManager::SetPixelsMatrix(std::string_view Value) {
+    if (Value.empty())
+        return;
+    ApplyMatrixText(Value);
+}
+
+void TMatrixManager::ApplyMatrixText(std::string_view Value) {
+    if (FGrid.FirstInvalidPosition(Value) < FGrid.CellCount())
+        ClearMatrix(false);
+    else
+        FGrid.Decode(Value);
+    FinishDecoding(Value == FFirstMatrix);
+}
+
+void TMatrixManager::FinishDecoding(bool EqualsFirst) {
+    if (EqualsFirst || FFirstMatrix.empty())
+        FMoveCount = 0;
+    RedrawPanel();
+}
+
+void TMatrixManager::ClearMatrix(bool KeepHistory) {
+    FGrid.Reset(FRowCount, FColumnCount);
+    RedrawPanel();
+    if (!KeepHistory) {
+        FHistory.Clear();
+        FMoveCount = 0;
+    }
+}
+
+// The parity rule. The move is decoded as its text would be, and the
+// history records it with the counter that decoding left.
+void TMatrixManager::DoMove() {
+    TCellRules::NextParity(FGrid, FNextActive);
+    ++FMoveCount;
+    StoreNextGeneration();
+    FinishDecoding(GridEqualsFirstMatrix());
+    FHistory.AppendGrid(FGrid, FMoveCount);
+}
+
+void TMatrixManager::StoreNextGeneration() {
+    std::swap(FGrid.ActivePlane(), FNextActive);
+    FGrid.ClearObjects();
+}
+
+bool TMatrixManager::GridEqualsFirstMatrix() const {
+    if (std::int64_t(FFirstMatrix.size()) != FGrid.CellCount())
+        return false;
+    if (!FFirstGridCurrent || FFirstGrid.Rows() != FRowCount ||
+        FFirstGrid.Columns() != FColumnCount) {
+        FFirstGrid.Reset(FRowCount, FColumnCount);
+        FFirstGridComplete = FFirstGrid.FirstInvalidPosition(FFirstMatrix) == FGrid.CellCount();
+        if (FFirstGridComplete)
+            FFirstGrid.Decode(FFirstMatrix);
+        FFirstGridCurrent = true;
+    }
+    return FFirstGridComplete && FGrid.SameCodes(FFirstGrid);
+}
+
+void TMatrixManager::MoveBack() {
+    if (FHistory.Count() < 2)
+        return;
+    const std::size_t previous = FHistory.Count() - 2;
+    FMoveCount = FHistory.MoveNumber(previous);
+    RestoreHistoryEntry(previous);
+    FHistory.RemoveLast();
+}
+
+void TMatrixManager::RestoreHistoryEntry(std::size_t Index) {
+    if (FHistory.RestoreInto(Index, FGrid))
+        FinishDecoding(GridEqualsFirstMatrix());
+    else
+        SetPixelsMatrix(FHistory.Entry(Index).Matrix);
+}
+
+void TMatrixManager::SetFirstMatrix(std::string_view Value) {
+    FFirstMatrix = std::string(Value);
+    FFirstGridCurrent = false;
+    FHistory.Clear();
+    FHistory.AppendText(FFirstMatrix, 0, FGrid);
+}
+
+int TMatrixManager::ActivePixelsCount() const {
+    return int(FGrid.ActiveCount());
+}
+
+int TMatrixManager::NeighboursCount(int Row, int Col) const {
+    int count = 0;
+    for (int row = Row - 1; row <= Row + 1; ++row)
+        for (int col = Col - 1; col <= Col + 1; ++col)
+            if ((row != Row || col != Col) && CellCode(row, col) == ccActive)
+                ++count;
+    return count;
+}
+
+std::size_t TMatrixManager::HistoryCount() const {
+    return FHistory.Count();
+}
+
+THistoryEntry TMatrixManager::HistoryEntry(std::size_t Index) const {
+    return FHistory.Entry(Index);
+}
+
+TCellCode TMatrixManager::CellCode(int Row, int Col) const {
+    return FGrid.Contains(Row, Col) ? FGrid.Code(Row, Col) : ccEmpty;
+}
+
+const TTesserineBase* TMatrixManager::CellObject(int Row, int Col) const {
+    return FGrid.Contains(Row, Col) ? FGrid.Object(Row, Col) : nullptr;
+}
+
+void TMatrixManager::SetCellCode(int Row, int Col, TCellCode Code) {
+    if (FGrid.Contains(Row, Col))
+        FGrid.SetCode(Row, Col, Code);
+}
+
+void TMatrixManager::RedrawPanel() {
+    if (FPanel != nullptr)
+        FPanel->DrawMatrix();
+}

@@ -1,0 +1,144 @@
+#include "TMatrixPanel.h"
+
+#include "TMatrixManager.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+constexpr TRgb EmptyColor = RgbOf(clWhite);
+constexpr TRgb CenterLineColor = RgbOf(0xC8FAC8);
+constexpr TRgb CenterCrossingColor = RgbOf(0xC8C8FA);
+constexpr TRgb ActiveColor = RgbOf(clGreen);
+constexpr TRgb WallColor = RgbOf(clGray);
+
+// The middle line of an odd number of lines; an even number has none.
+bool IsCenterLine(int Index, int Count) {
+    return Index == Count - 1 - Index;
+}
+} // namespace
+
+TMatrixPanel::TMatrixPanel() = default;
+
+void TMatrixPanel::SetManager(TMatrixManager* Manager) {
+    FManager = Manager;
+    if (FManager == nullptr)
+        return;
+    FManager->SetPanel(this);
+    DrawMatrix();
+}
+
+// Each cell is a square of PixelSize with a one-pixel black border, so the
+// picture is drawn a grid row at a time: its top and bottom pixel rows are
+// all border, and its inner pixel rows are alike, starting from the row of
+// an all-Empty grid row with only the other cells painted in. The cells
+// cover the whole picture, so no background needs filling first.
+void TMatrixPanel::DrawMatrix() {
+    if (FManager == nullptr)
+        return;
+    const int cellSize = FManager->PixelSize();
+    FPicture.SetSize(cellSize * FManager->Columns(), cellSize * FManager->Rows());
+    if (cellSize <= 2) {
+        std::fill(FPicture.ScanLine(0), FPicture.ScanLine(0) + FPicture.Bytes().size(), 0);
+    } else {
+        const std::vector<std::uint8_t> plainRow = EmptyRowPixels(false);
+        const std::vector<std::uint8_t> centerRow = EmptyRowPixels(true);
+        const int rows = FManager->Rows();
+        for (int row = 0; row < rows; ++row) {
+            const bool tinted = FManager->ShowCenterLines() && IsCenterLine(row, rows);
+            DrawGridRow(row, tinted ? centerRow : plainRow);
+        }
+    }
+    if (FOnMatrixChanged)
+        FOnMatrixChanged(*this);
+}
+
+std::vector<std::uint8_t> TMatrixPanel::EmptyRowPixels(bool CenterRow) const {
+    std::vector<std::uint8_t> pixels(FPicture.Stride(), 0);
+    const int columns = FManager->Columns();
+    const bool tints = FManager->ShowCenterLines();
+    for (int col = 0; col < columns; ++col) {
+        const bool centerColumn = tints && IsCenterLine(col, columns);
+        TRgb background = EmptyColor;
+        if (CenterRow && centerColumn)
+            background = CenterCrossingColor;
+        else if (CenterRow || centerColumn)
+            background = CenterLineColor;
+        PaintCellInterior(pixels.data(), col, background);
+    }
+    return pixels;
+}
+
+void TMatrixPanel::DrawGridRow(int Row, const std::vector<std::uint8_t>& EmptyRow) {
+    const int cellSize = FManager->PixelSize();
+    const std::size_t stride = FPicture.Stride();
+    const int top = Row * cellSize;
+    std::uint8_t* inner = FPicture.ScanLine(top + 1);
+    std::memcpy(inner, EmptyRow.data(), stride);
+
+    const TBitGrid& grid = FManager->FGrid;
+    const TBitGrid::TWord* active = grid.ActiveRow(Row);
+    const TBitGrid::TWord* wall = grid.WallRow(Row);
+    for (int word = 0; word < grid.WordsPerRow(); ++word) {
+        for (TBitGrid::TWord bits = active[word] | wall[word]; bits != 0; bits &= bits - 1) {
+            const int bit = std::countr_zero(bits);
+            const bool isWall = (wall[word] >> bit) & 1;
+            PaintCellInterior(inner, word * TBitGrid::WordBits + bit,
+                              isWall ? WallColor : ActiveColor);
+        }
+    }
+    if (const TTesserineBase* const* objects = grid.ObjectRow(Row)) {
+        for (int col = 0; col < grid.Columns(); ++col)
+            if (objects[col] != nullptr)
+                PaintCellInterior(inner, col, RgbOf(objects[col]->GetColor()));
+    }
+
+    std::memset(FPicture.ScanLine(top), 0, stride);
+    std::memset(FPicture.ScanLine(top + cellSize - 1), 0, stride);
+    for (int y = top + 2; y < top + cellSize - 1; ++y)
+        std::memcpy(FPicture.ScanLine(y), inner, stride);
+}
+
+void TMatrixPanel::PaintCellInterior(std::uint8_t* InnerRow, int Col, TRgb Color) const {
+    const int cellSize = FManager->PixelSize();
+    std::uint8_t* pixel = InnerRow + (std::size_t(Col) * cellSize + 1) * 3;
+    for (int x = 0; x < cellSize - 2; ++x, pixel += 3) {
+        pixel[0] = Color.Red;
+        pixel[1] = Color.Green;
+        pixel[2] = Color.Blue;
+    }
+}
+
+void TMatrixPanel::MatrixMouseDown(TMouseButton, TShiftState, int X, int Y) {
+    if (FManager == nullptr)
+        return;
+    const int cellSize = FManager->PixelSize();
+    const int col = X / cellSize;
+    const int row = Y / cellSize;
+    FLastCell = TPoint{col, row};
+    if (FCellType == MoveTool) {
+        FManager->DoMove();
+    } else if (FCellType < MoveTool && col < FManager->Columns() && row < FManager->Rows() &&
+               col >= 0 && row >= 0) {
+        FManager->SetCellCode(row, col, TCellCode(FCellType));
+        FManager->SetFirstMatrix(FManager->PixelsMatrix());
+    }
+    DrawMatrix();
+}
+
+// A drag acts on each cell entered next to the last one acted on; a pointer
+// that jumps further acts on nothing until it comes back.
+void TMatrixPanel::MatrixMouseMove(TShiftState Shift, int X, int Y) {
+    if (FManager == nullptr || !Shift.Left)
+        return;
+    const int cellSize = FManager->PixelSize();
+    const int col = X / cellSize;
+    const int row = Y / cellSize;
+    if (std::abs(col - FLastCell.X) > 1 || std::abs(row - FLastCell.Y) > 1)
+        return;
+    if (col == FLastCell.X && row == FLastCell.Y)
+        return;
+    MatrixMouseDown(TMouseButton::Left, Shift, X, Y);
+}

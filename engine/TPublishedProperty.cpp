@@ -1,0 +1,70 @@
+#include "TPublishedProperty.h"
+
+#include "TMatrixManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+using TModel = TMatrixManager;
+using TValue = TPropertyValue;
+
+std::int32_t IntegerOf(const TValue& Value) {
+    return std::get<std::int32_t>(Value);
+}
+const std::string& StringOf(const TValue& Value) {
+    return std::get<std::string>(Value);
+}
+
+const std::array<TPublishedProperty, 9> Properties{{
+    {"Name", TPropertyKind::String, std::nullopt,
+     [](const TModel& Model) { return TValue(Model.Name()); },
+     [](TModel& Model, const TValue& Value) { Model.SetName(StringOf(Value)); }},
+    {"Tag", TPropertyKind::Integer, TValue(std::int32_t(0)),
+     [](const TModel& Model) { return TValue(Model.Tag()); },
+     [](TModel& Model, const TValue& Value) { Model.SetTag(IntegerOf(Value)); }},
+    {"Caption", TPropertyKind::String, std::nullopt,
+     [](const TModel& Model) { return TValue(Model.Caption()); },
+     [](TModel& Model, const TValue& Value) { Model.SetCaption(StringOf(Value)); }},
+    {"Columns", TPropertyKind::Integer, std::nullopt,
+     [](const TModel& Model) { return TValue(std::int32_t(Model.Columns())); },
+     [](TModel& Model, const TValue& Value) { Model.SetColumns(IntegerOf(Value)); }},
+    {"Comments", TPropertyKind::Strings, std::nullopt,
+     [](const TModel& Model) { return TValue(Model.Comments()); },
+     [](TModel& Model, const TValue& Value) {
+         Model.SetComments(std::get<std::vector<std::string>>(Value));
+     }},
+    {"PixelSize", TPropertyKind::Integer, std::nullopt,
+     [](const TModel& Model) { return TValue(std::int32_t(Model.PixelSize())); },
+     [](TModel& Model, const TValue& Value) { Model.SetPixelSize(IntegerOf(Value)); }},
+    {"Rows", TPropertyKind::Integer, std::nullopt,
+     [](const TModel& Model) { return TValue(std::int32_t(Model.Rows())); },
+     [](TModel& Model, const TValue& Value) { Model.SetRows(IntegerOf(Value)); }},
+    {"ShowCenterLines", TPropertyKind::Boolean, TValue(false),
+     [](const TModel& Model) { return TValue(Model.ShowCenterLines()); },
+     [](TModel& Model, const TValue& Value) { Model.SetShowCenterLines(std::get<bool>(Value)); }},
+    {"PixelsMatrix", TPropertyKind::String, std::nullopt,
+     [](const TModel& Model) { return TValue(Model.PixelsMatrix()); },
+     [](TModel& Model, const TValue& Value) { Model.SetPixelsMatrix(StringOf(Value)); }},
+}};
+
+bool SameIgnoringAsciiCase(std::string_view A, std::string_view B) {
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char Left, char Right) {
+        return std::tolower(static_cast<unsigned char>(Left)) ==
+               std::tolower(static_cast<unsigned char>(Right));
+    });
+}
+} // namespace
+
+std::span<const TPublishedProperty> PublishedProperties() {
+    return Properties;
+}
+
+const TPublishedProperty* FindPublishedProperty(std::string_view Name) {
+    const auto found = std::find_if(Properties.begin(), Properties.end(),
+                                    [Name](const TPublishedProperty& Property) {
+                                        return SameIgnoringAsciiCase(Property.Name, Name);
+                                    });
+    return found == Properties.end() ? nullptr : &*found;
+}

@@ -1,0 +1,5 @@
+#include "TTesserine.h"
+
+TTesserine::TTesserine() {
+    Construct();
+}

@@ -1,0 +1,221 @@
+#include "EngineTestSupport.h"
+
+#include "TEvolution.h"
+#include "TTesserine.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// The picture as the drawing rule defines it, with the plain canvas
+// operations: a white background, then one outlined rectangle per cell.
+TBitmap ReferencePicture(const TMatrixManager& Model) {
+    const int size = Model.PixelSize();
+    TBitmap picture(size * Model.Columns(), size * Model.Rows());
+    picture.FillRect(0, 0, picture.Width(), picture.Height(), RgbOf(clWhite));
+    for (int i = 0; i < Model.Rows(); ++i)
+        for (int j = 0; j < Model.Columns(); ++j) {
+            const bool onRow = i == Model.Rows() - 1 - i;
+            const bool onColumn = j == Model.Columns() - 1 - j;
+            TColor color = clWhite;
+            if (Model.ShowCenterLines() && (onRow || onColumn))
+                color = onRow && onColumn ? 0xC8C8FA : 0xC8FAC8;
+            if (const TTesserineBase* colony = Model.CellObject(i, j))
+                color = colony->GetColor();
+            else if (Model.CellCode(i, j) == ccActive)
+                color = clGreen;
+            else if (Model.CellCode(i, j) == ccWall)
+                color = clGray;
+            picture.Rectangle(j * size, i * size, j * size + size, i * size + size, RgbOf(clBlack),
+                              RgbOf(color));
+        }
+    return picture;
+}
+
+struct TDrawCase {
+    int Rows;
+    int Columns;
+    int PixelSize;
+    bool CenterLines;
+};
+
+class DrawMatrix : public testing::TestWithParam<TDrawCase> {};
+
+TEST_P(DrawMatrix, PaintsEveryPixelAsTheCanvasWould) {
+    const auto [rows, columns, pixelSize, centerLines] = GetParam();
+    std::mt19937 generator(unsigned(rows * 7 + columns));
+    TTesserine model;
+    model.SetRows(rows);
+    model.SetColumns(columns);
+    model.SetPixelSize(pixelSize);
+    model.SetShowCenterLines(centerLines);
+    model.SetPixelsMatrix(RandomGridText(generator, rows, columns, 0.3, 0.2));
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    EXPECT_EQ(panel.Width(), columns * pixelSize);
+    EXPECT_EQ(panel.Height(), rows * pixelSize);
+    EXPECT_TRUE(panel.Picture() == ReferencePicture(model));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, DrawMatrix,
+                         testing::Values(TDrawCase{49, 49, 10, true}, TDrawCase{48, 48, 4, true},
+                                         TDrawCase{7, 70, 3, true}, TDrawCase{5, 9, 2, false},
+                                         TDrawCase{3, 4, 1, true}, TDrawCase{9, 5, 5, false},
+                                         TDrawCase{1, 1, 7, true}, TDrawCase{0, 3, 4, false}));
+
+TEST(DrawMatrix, PaintsColoniesInTheColourOfTheirSize) {
+    TEvolution model;
+    model.SetRows(5);
+    model.SetColumns(5);
+    model.SetShowCenterLines(true);
+    std::deque<std::uint32_t> draws{0, 0, 0, 1, 2, 2, 4, 4, 4, 0};
+    model.SetRandomSource([&draws](std::uint32_t) {
+        const std::uint32_t value = draws.front();
+        draws.pop_front();
+        return value;
+    });
+    for (int move = 0; move < 5; ++move)
+        model.DoMove();
+    model.SetCellCode(2, 3, ccWall);
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    EXPECT_TRUE(panel.Picture() == ReferencePicture(model));
+    EXPECT_EQ(panel.Picture().Pixel(25, 25), RgbOf(clGreen));
+    EXPECT_EQ(panel.Picture().Pixel(2, 2), RgbOf(clMaroon));
+}
+
+TEST(DrawMatrix, TintsOnlyEmptyCellsOfTheCentreLines) {
+    TTesserine model;
+    model.SetShowCenterLines(true);
+    model.SetCellCode(24, 3, ccActive);
+    model.SetCellCode(3, 24, ccWall);
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    const TBitmap& picture = panel.Picture();
+    EXPECT_EQ(picture.Pixel(245, 245), (TRgb{250, 200, 200}));
+    EXPECT_EQ(picture.Pixel(245, 5), (TRgb{200, 250, 200}));
+    EXPECT_EQ(picture.Pixel(5, 245), (TRgb{200, 250, 200}));
+    EXPECT_EQ(picture.Pixel(35, 245), RgbOf(clGreen));
+    EXPECT_EQ(picture.Pixel(245, 35), RgbOf(clGray));
+    EXPECT_EQ(picture.Pixel(255, 255), RgbOf(clWhite));
+    EXPECT_EQ(picture.Pixel(240, 245), RgbOf(clBlack));
+}
+
+TEST(DrawMatrix, ShowsNewCentreLinesAndPixelSizesAtTheRightTime) {
+    TTesserine model;
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    EXPECT_EQ(panel.Width(), 490);
+    model.SetShowCenterLines(true);
+    EXPECT_EQ(panel.Picture().Pixel(245, 245), RgbOf(clWhite));
+    model.SetPixelSize(4);
+    EXPECT_EQ(panel.Width(), 196);
+    EXPECT_EQ(panel.Height(), 196);
+    EXPECT_EQ(panel.Picture().Pixel(98, 98), (TRgb{250, 200, 200}));
+}
+
+class PanelMouse : public testing::Test {
+protected:
+    PanelMouse() : FRedraws(FModel) {
+        FModel.SetRows(5);
+        FModel.SetColumns(5);
+        FRedraws.Reset();
+    }
+    TMatrixPanel& Panel() { return FRedraws.Panel(); }
+    static TShiftState Held(bool Left, bool Right = false) {
+        TShiftState shift;
+        shift.Left = Left;
+        shift.Right = Right;
+        return shift;
+    }
+
+    TTesserine FModel;
+    TRedrawCounter FRedraws;
+};
+
+TEST_F(PanelMouse, AttachingAModelDrawsItOnce) {
+    TTesserine model;
+    TRedrawCounter redraws(model);
+    int count = 0;
+    TMatrixPanel panel;
+    panel.SetOnMatrixChanged([&count](TMatrixPanel&) { ++count; });
+    panel.SetManager(&model);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(model.Panel(), &panel);
+    EXPECT_EQ(panel.CellType(), TMatrixPanel::MoveTool);
+    EXPECT_EQ(panel.LastCell(), (TPoint{-10, -10}));
+}
+
+TEST_F(PanelMouse, EditClickWritesTheCellAndMakesTheGridTheFirstState) {
+    FModel.SetFirstMatrix(FModel.PixelsMatrix());
+    FModel.DoMove();
+    FModel.DoMove();
+    FModel.SetCellCode(4, 4, ccActive);
+    FModel.DoMove();
+    const int moves = FModel.MoveCount();
+    FRedraws.Reset();
+    Panel().SetCellType(ccWall);
+    Panel().MatrixMouseDown(TMouseButton::Right, Held(false, true), 23, 15);
+    EXPECT_EQ(FModel.CellCode(1, 2), ccWall);
+    EXPECT_EQ(FModel.FirstMatrix(), FModel.PixelsMatrix());
+    EXPECT_EQ(FModel.HistoryCount(), 1u);
+    EXPECT_EQ(FModel.MoveCount(), moves);
+    EXPECT_EQ(FRedraws.Count(), 1);
+    EXPECT_EQ(Panel().LastCell(), (TPoint{2, 1}));
+}
+
+TEST_F(PanelMouse, MoveClickAndLeftDragMakeOneMovePerCell) {
+    FModel.SetCellCode(2, 2, ccActive);
+    FModel.SetFirstMatrix(FModel.PixelsMatrix());
+    Panel().MatrixMouseDown(TMouseButton::Left, Held(true), 5, 5);
+    EXPECT_EQ(FModel.MoveCount(), 1);
+    EXPECT_EQ(FRedraws.Count(), 2);
+    for (const int x : {15, 17, 25, 35, 45, 49})
+        Panel().MatrixMouseMove(Held(true), x, 5);
+    for (const int y : {15, 25})
+        Panel().MatrixMouseMove(Held(true), 45, y);
+    EXPECT_EQ(FModel.MoveCount(), 7);
+    EXPECT_EQ(FModel.HistoryCount(), 8u);
+}
+
+TEST_F(PanelMouse, RightDragEditsOnlyTheCellFirstClicked) {
+    Panel().SetCellType(ccActive);
+    Panel().MatrixMouseDown(TMouseButton::Right, Held(false, true), 5, 5);
+    Panel().MatrixMouseMove(Held(false, true), 15, 5);
+    Panel().MatrixMouseMove(Held(false, true), 15, 15);
+    EXPECT_EQ(FModel.PixelsMatrix(), "1" + std::string(24, '0'));
+    EXPECT_EQ(FRedraws.Count(), 1);
+}
+
+TEST_F(PanelMouse, DragPastTheEdgeEditsNothingThereAndResumesNextToTheLastCell) {
+    Panel().SetCellType(ccWall);
+    Panel().MatrixMouseDown(TMouseButton::Left, Held(true), 25, 25);
+    for (const auto& [x, y] :
+         {std::pair{35, 25}, std::pair{45, 25}, std::pair{55, 25}, std::pair{65, 25},
+          std::pair{85, 25}, std::pair{45, 35}, std::pair{55, 35}, std::pair{45, 35}})
+        Panel().MatrixMouseMove(Held(true), x, y);
+    EXPECT_EQ(FModel.PixelsMatrix(), std::string(10, '0') + "00222" + "00002" + "00000");
+    EXPECT_EQ(Panel().LastCell(), (TPoint{4, 3}));
+}
+
+TEST_F(PanelMouse, PositionsLeftOfTheGridTruncateTowardsZero) {
+    Panel().SetCellType(ccActive);
+    Panel().MatrixMouseDown(TMouseButton::Left, Held(true), -9, -9);
+    EXPECT_EQ(FModel.CellCode(0, 0), ccActive);
+    Panel().MatrixMouseDown(TMouseButton::Left, Held(true), -10, 0);
+    EXPECT_EQ(FModel.ActivePixelsCount(), 1);
+    EXPECT_EQ(FRedraws.Count(), 2);
+}
+
+TEST_F(PanelMouse, MoveToolMovesEvenOutsideTheGrid) {
+    TEvolution model;
+    model.SetRandomSource([](std::uint32_t) { return 0u; });
+    TRedrawCounter redraws(model);
+    redraws.Panel().MatrixMouseDown(TMouseButton::Middle, TShiftState{}, 1000, 1000);
+    EXPECT_EQ(model.MoveCount(), 1);
+    EXPECT_EQ(redraws.Count(), 3);
+}
+
+} // namespace
