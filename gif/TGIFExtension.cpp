@@ -1,0 +1,5 @@
+#include "TGIFExtension.h"
+
+#include "TGIFSubImage.h"
+
+TGIFExtension::TGIFExtension(TGIFSubImage& Frame) : TGIFItem(Frame.Image()), FFrame(Frame) {}

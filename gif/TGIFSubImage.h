@@ -1,0 +1,79 @@
+#pragma once
+
+#include "TGIFColorMap.h"
+#include "TGIFExtension.h"
+#include "TGIFItem.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TBitmap;
+class TGIFGraphicControlExtension;
+
+// The image descriptor as the stream holds it.
+struct TGIFImageDescriptor {
+    std::uint8_t Separator = 0x2C;
+    std::uint16_t Left = 0;
+    std::uint16_t Top = 0;
+    std::uint16_t Width = 0;
+    std::uint16_t Height = 0;
+    std::uint8_t PackedFields = 0;
+
+    friend bool operator==(const TGIFImageDescriptor&, const TGIFImageDescriptor&) = default;
+};
+
+using TGIFExtensionList = std::vector<std::unique_ptr<TGIFExtension>>;
+
+// One frame of a GIF image: its descriptor, local colour table, pixel indices
+// (one byte per pixel, rows from the top) and extension blocks, which it owns.
+// The indices with the local table are the colour-reduced picture the frame
+// was built from.
+class TGIFSubImage : public TGIFItem {
+public:
+    explicit TGIFSubImage(TGIFImage* Image) : TGIFItem(Image) {}
+    ~TGIFSubImage() override;
+
+    TGIFImageDescriptor Descriptor;
+    TGIFColorMap LocalColours;
+    TGIFExtensionList ExtensionList;
+    std::vector<std::uint8_t> PixelIndices;
+
+    int Width() const { return Descriptor.Width; }
+    int Height() const { return Descriptor.Height; }
+    bool Empty() const { return PixelIndices.empty() || Width() == 0 || Height() == 0; }
+
+    // Rebuilds the frame from a colour-reduced copy of the picture. The
+    // image's screen grows to hold the frame. A picture wider or higher than
+    // 65535 pixels raises GIFException and leaves the frame as it was.
+    void TakeBitmap(const TBitmap& Bitmap);
+    // Raises GIFException "Invalid pixel coordinates" outside the frame.
+    std::uint8_t PixelIndexAt(int Column, int Row) const;
+    void AppendExtension(std::unique_ptr<TGIFExtension> Extension);
+    // The local table, or the global one when the frame has no table of its own.
+    const TGIFColorMap& ActiveColours() const;
+    // Makes this frame a copy of Source; of an empty frame nothing is copied.
+    void CopyFrom(const TGIFSubImage& Source);
+
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value) { FTransparent = Value; }
+    TGIFGraphicControlExtension* GraphicControlExtension() const {
+        return FGraphicControlExtension;
+    }
+    void SetGraphicControlExtension(TGIFGraphicControlExtension* Value) {
+        FGraphicControlExtension = Value;
+    }
+
+    int RequiredVersion() const override;
+    void SaveToStream(TGIFStream& Stream) override;
+
+private:
+    void Clear();
+    void SetSize(int Width, int Height);
+    void PreparePackedFields();
+    void WriteDescriptor(TGIFStream& Stream) const;
+    void WriteImageData(TGIFStream& Stream) const;
+
+    bool FTransparent = false;
+    TGIFGraphicControlExtension* FGraphicControlExtension = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What giflib, an independent decoder, reads back from a GIF stream.
+struct TDecodedFrame {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int DelayTime = -1;
+    std::vector<TRgb> Pixels;
+
+    TRgb Pixel(int X, int Y) const { return Pixels[std::size_t(Y * Width + X)]; }
+};
+
+struct TDecodedGif {
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+    bool Loops = false;
+    std::vector<TDecodedFrame> Frames;
+};
+
+// Decodes the stream with giflib; fails the running test on a decoder error.
+TDecodedGif DecodeGif(const std::string& Bytes);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TBitmap.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TGIFImage;
+
+// A picture drawn as the matrix panel draws a grid: cells of CellSize pixels
+// with a black outline, filled with colours picked by the cell's position.
+TBitmap PanelLikePicture(int Rows, int Columns, int CellSize, std::uint32_t Seed = 1);
+
+// Every pixel a different, pseudo-random colour: needs dithering and, when
+// coded, many dictionary resets.
+TBitmap NoisePicture(int Width, int Height, std::uint32_t Seed = 1);
+
+std::string StreamOf(TGIFImage& Image);
+std::vector<std::uint8_t> BytesOf(const std::string& Stream);
