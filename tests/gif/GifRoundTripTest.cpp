@@ -46,6 +46,8 @@ struct TStillCase {
     TBitmap Picture;
 };
 
+void PrintTo(const TStillCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+
 class StillRoundTripTest : public testing::TestWithParam<TStillCase> {};
 
 TEST_P(StillRoundTripTest, DecoderSeesEveryPixel) {

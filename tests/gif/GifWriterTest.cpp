@@ -55,6 +55,8 @@ struct TImageDataCase {
     TBytes Expected;
 };
 
+void PrintTo(const TImageDataCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+
 class ImageDataTest : public testing::TestWithParam<TImageDataCase> {};
 
 TEST_P(ImageDataTest, CodesAsExpected) {
