@@ -13,19 +13,35 @@ void TBitGrid::Reset(int Rows, int Columns) {
     FActive.assign(words, 0);
     FWall.assign(words, 0);
     FObjects.assign(FHoldsObjects ? std::size_t(CellCount()) : 0, nullptr);
-    ++FWallVersion;
+    Changed(true);
 }
 
 void TBitGrid::Clear() {
     std::fill(FActive.begin(), FActive.end(), 0);
     std::fill(FWall.begin(), FWall.end(), 0);
     ClearObjects();
-    ++FWallVersion;
+    Changed(true);
 }
 
 void TBitGrid::SetHoldsObjects(bool Value) {
     FHoldsObjects = Value;
     FObjects.assign(FHoldsObjects ? std::size_t(CellCount()) : 0, nullptr);
+    Changed(false);
+}
+
+void TBitGrid::ReplaceActivePlane(std::vector<TWord>& Next) {
+    std::swap(FActive, Next);
+    ClearObjects();
+}
+
+std::vector<TBitGrid::TWord>& TBitGrid::ChangeActivePlane() {
+    Changed(false);
+    return FActive;
+}
+
+std::vector<TBitGrid::TWord>& TBitGrid::ChangeWallPlane() {
+    Changed(true);
+    return FWall;
 }
 
 TCellCode TBitGrid::Code(int Row, int Col) const {
@@ -43,8 +59,9 @@ void TBitGrid::SetCode(int Row, int Col, TCellCode Code) {
     const TWord bit = TWord(1) << (Col % WordBits);
     FActive[word] = Code == ccActive ? FActive[word] | bit : FActive[word] & ~bit;
     FWall[word] = Code == ccWall ? FWall[word] | bit : FWall[word] & ~bit;
-    ClearObject(Row, Col);
-    ++FWallVersion;
+    if (FHoldsObjects)
+        FObjects[Index(Row, Col)] = nullptr;
+    Changed(true);
 }
 
 void TBitGrid::SetObject(int Row, int Col, TTesserineBase* Object) {
@@ -54,6 +71,7 @@ void TBitGrid::SetObject(int Row, int Col, TTesserineBase* Object) {
 
 void TBitGrid::ClearObjects() {
     std::fill(FObjects.begin(), FObjects.end(), nullptr);
+    Changed(false);
 }
 
 bool TBitGrid::IsEmpty(int Row, int Col) const {
@@ -125,7 +143,7 @@ void TBitGrid::Decode(std::string_view Text) {
         }
     }
     ClearObjects();
-    ++FWallVersion;
+    Changed(true);
 }
 
 bool TBitGrid::SameCodes(const TBitGrid& Other) const {

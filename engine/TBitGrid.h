@@ -37,22 +37,22 @@ public:
     // Mask of the bits of the last word of a row that are real columns.
     TWord LastWordMask() const { return FLastWordMask; }
 
-    TWord* ActiveRow(int Row) { return FActive.data() + std::size_t(Row) * FWordsPerRow; }
     const TWord* ActiveRow(int Row) const {
         return FActive.data() + std::size_t(Row) * FWordsPerRow;
     }
-    TWord* WallRow(int Row) { return FWall.data() + std::size_t(Row) * FWordsPerRow; }
     const TWord* WallRow(int Row) const { return FWall.data() + std::size_t(Row) * FWordsPerRow; }
-    std::vector<TWord>& ActivePlane() { return FActive; }
     const std::vector<TWord>& ActivePlane() const { return FActive; }
     const std::vector<TWord>& WallPlane() const { return FWall; }
-    // Write access to the walls; counts as a change of them.
-    std::vector<TWord>& ChangeWallPlane() {
-        ++FWallVersion;
-        return FWall;
-    }
-    // Raised whenever walls may have changed, so a copy of the walls can be
-    // known to be current without comparing them.
+    // Makes Next the Active plane (it must have the grid's row form and no
+    // Active bit on a wall); Next receives the old plane. Drops all objects.
+    void ReplaceActivePlane(std::vector<TWord>& Next);
+    // Write access to the planes; each counts as a change of the grid.
+    std::vector<TWord>& ChangeActivePlane();
+    std::vector<TWord>& ChangeWallPlane();
+    // Raised by every change of the grid, so that a copy of the grid taken
+    // at a known count is known to be current without comparing it.
+    std::uint64_t ChangeCount() const { return FChangeCount; }
+    // The same for the walls alone.
     std::uint64_t WallVersion() const { return FWallVersion; }
 
     TCellCode Code(int Row, int Col) const;
@@ -85,10 +85,13 @@ public:
     bool SameCodes(const TBitGrid& Other) const;
 
 private:
+    TWord* ActiveRow(int Row) { return FActive.data() + std::size_t(Row) * FWordsPerRow; }
+    TWord* WallRow(int Row) { return FWall.data() + std::size_t(Row) * FWordsPerRow; }
     std::size_t Index(int Row, int Col) const { return std::size_t(Row) * FColumns + Col; }
-    void ClearObject(int Row, int Col) {
-        if (FHoldsObjects)
-            FObjects[Index(Row, Col)] = nullptr;
+    void Changed(bool WallsToo) {
+        ++FChangeCount;
+        if (WallsToo)
+            ++FWallVersion;
     }
 
     int FRows = 0;
@@ -99,5 +102,6 @@ private:
     std::vector<TWord> FWall;
     bool FHoldsObjects = false;
     std::vector<TTesserineBase*> FObjects;
+    std::uint64_t FChangeCount = 0;
     std::uint64_t FWallVersion = 0;
 };

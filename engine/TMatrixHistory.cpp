@@ -1,18 +1,21 @@
 #include "TMatrixHistory.h"
 
 #include "TBitPacking.h"
+#include "TCellRules.h"
 
 void TMatrixHistory::Clear() {
     FEntries.clear();
     FLastWalls.reset();
     FLastWallVersionKnown = false;
+    FLastEntryGridChangeKnown = false;
 }
 
 void TMatrixHistory::AppendText(std::string Matrix, std::int32_t MoveNumber, const TBitGrid& Grid) {
+    FLastEntryGridChangeKnown = false;
     const bool completeGrid = std::int64_t(Matrix.size()) == Grid.CellCount() &&
                               Grid.FirstInvalidPosition(Matrix) == Grid.CellCount();
     if (!completeGrid) {
-        FEntries.push_back(TEntry{MoveNumber, 0, 0, {}, nullptr, std::move(Matrix)});
+        FEntries.push_back(TEntry{MoveNumber, 0, 0, 0, {}, nullptr, std::move(Matrix)});
         return;
     }
     TBitGrid decoded;
@@ -22,26 +25,37 @@ void TMatrixHistory::AppendText(std::string Matrix, std::int32_t MoveNumber, con
         TEntry{MoveNumber,
                Grid.Rows(),
                Grid.Columns(),
+               0,
                TBitPacking::Pack(decoded.ActivePlane(), Grid.Rows(), Grid.Columns()),
                SharedWalls(TBitPacking::Pack(decoded.WallPlane(), Grid.Rows(), Grid.Columns())),
                {}});
     FLastWallVersionKnown = false;
 }
 
-void TMatrixHistory::AppendGrid(const TBitGrid& Grid, std::int32_t MoveNumber) {
-    std::shared_ptr<const TBits> walls;
-    if (FLastWalls && FLastWallVersionKnown && FLastWallVersion == Grid.WallVersion())
-        walls = FLastWalls;
-    else
-        walls = SharedWalls(TBitPacking::Pack(Grid.WallPlane(), Grid.Rows(), Grid.Columns()));
+bool TMatrixHistory::GridHoldsLastEntry(const TBitGrid& Grid) const {
+    return FLastEntryGridChangeKnown && FLastEntryGridChange == Grid.ChangeCount() &&
+           !FEntries.empty() && FEntries.back().Walls != nullptr;
+}
+
+void TMatrixHistory::AppendMove(const TBitGrid& Grid, std::int32_t MoveNumber, bool FromLastEntry) {
+    TEntry entry{MoveNumber, Grid.Rows(), Grid.Columns(), 0, {}, nullptr, {}};
+    if (FromLastEntry && FEntries.back().Depth + 1 < KeyInterval) {
+        entry.Depth = FEntries.back().Depth + 1;
+        entry.Walls = FEntries.back().Walls;
+    } else {
+        entry.Active = TBitPacking::Pack(Grid.ActivePlane(), Grid.Rows(), Grid.Columns());
+        entry.Walls = WallsOf(Grid);
+    }
+    FEntries.push_back(std::move(entry));
+    MarkGridHoldsLast(Grid);
+}
+
+std::shared_ptr<const TMatrixHistory::TBits> TMatrixHistory::WallsOf(const TBitGrid& Grid) {
+    if (!FLastWalls || !FLastWallVersionKnown || FLastWallVersion != Grid.WallVersion())
+        SharedWalls(TBitPacking::Pack(Grid.WallPlane(), Grid.Rows(), Grid.Columns()));
     FLastWallVersion = Grid.WallVersion();
     FLastWallVersionKnown = true;
-    FEntries.push_back(TEntry{MoveNumber,
-                              Grid.Rows(),
-                              Grid.Columns(),
-                              TBitPacking::Pack(Grid.ActivePlane(), Grid.Rows(), Grid.Columns()),
-                              walls,
-                              {}});
+    return FLastWalls;
 }
 
 std::shared_ptr<const TMatrixHistory::TBits> TMatrixHistory::SharedWalls(TBits Walls) {
@@ -53,38 +67,50 @@ std::shared_ptr<const TMatrixHistory::TBits> TMatrixHistory::SharedWalls(TBits W
 void TMatrixHistory::RemoveLast() {
     if (!FEntries.empty())
         FEntries.pop_back();
+    FLastEntryGridChangeKnown = false;
+}
+
+void TMatrixHistory::MarkGridHoldsLast(const TBitGrid& Grid) {
+    FLastEntryGridChange = Grid.ChangeCount();
+    FLastEntryGridChangeKnown = true;
 }
 
 THistoryEntry TMatrixHistory::Entry(std::size_t Index) const {
     const TEntry& entry = FEntries[Index];
     if (!entry.Walls)
         return THistoryEntry{entry.Text, entry.MoveNumber};
-    const std::int64_t cells = std::int64_t(entry.Rows) * entry.Columns;
-    std::string text(std::size_t(cells), '0');
-    for (std::int64_t cell = 0; cell < cells; ++cell)
-        text[std::size_t(cell)] = char('0' + TBitPacking::PackedBit(entry.Active, cell) +
-                                       2 * TBitPacking::PackedBit(*entry.Walls, cell));
-    return THistoryEntry{std::move(text), entry.MoveNumber};
+    TBitGrid grid;
+    grid.Reset(entry.Rows, entry.Columns);
+    RestoreInto(Index, grid);
+    return THistoryEntry{grid.Encode(), entry.MoveNumber};
 }
 
 bool TMatrixHistory::RestoreInto(std::size_t Index, TBitGrid& Grid) const {
     const TEntry& entry = FEntries[Index];
     if (!entry.Walls || entry.Rows != Grid.Rows() || entry.Columns != Grid.Columns())
         return false;
+    const TEntry& key = FEntries[Index - std::size_t(entry.Depth)];
     Grid.ClearObjects();
-    TBitPacking::Unpack(entry.Active, entry.Rows, entry.Columns, Grid.ActivePlane());
-    TBitPacking::Unpack(*entry.Walls, entry.Rows, entry.Columns, Grid.ChangeWallPlane());
+    TBitPacking::Unpack(key.Active, key.Rows, key.Columns, Grid.ChangeActivePlane());
+    TBitPacking::Unpack(*key.Walls, key.Rows, key.Columns, Grid.ChangeWallPlane());
+    TBits next;
+    for (std::int32_t move = 0; move < entry.Depth; ++move) {
+        TCellRules::NextParity(Grid, next);
+        Grid.ReplaceActivePlane(next);
+    }
     return true;
 }
 
 std::size_t TMatrixHistory::MemoryBytes() const {
     std::size_t bytes = FEntries.capacity() * sizeof(TEntry);
-    const TBits* lastWalls = nullptr;
+    const TBits* countedWalls = nullptr;
     for (const TEntry& entry : FEntries) {
-        bytes += entry.Active.capacity() * sizeof(TBitGrid::TWord) + entry.Text.capacity();
-        if (entry.Walls && entry.Walls.get() != lastWalls) {
+        bytes += entry.Active.capacity() * sizeof(TBitGrid::TWord);
+        if (!entry.Walls)
+            bytes += entry.Text.capacity();
+        if (entry.Walls && entry.Walls.get() != countedWalls) {
             bytes += entry.Walls->capacity() * sizeof(TBitGrid::TWord);
-            lastWalls = entry.Walls.get();
+            countedWalls = entry.Walls.get();
         }
     }
     return bytes;

@@ -17,21 +17,30 @@ struct THistoryEntry {
     friend bool operator==(const THistoryEntry&, const THistoryEntry&) = default;
 };
 
-// The recorded states of a model, oldest first.
+// The recorded states of a model, oldest first; entries give back their
+// exact text.
 //
-// A state that is a complete grid text costs one bit per cell: its Active
-// cells packed without row padding, and its walls, which moves never change,
-// shared with the entries before it that have the same walls. Any other text
-// (a first state of other dimensions, a bad or empty text) is kept as it was
-// given. Entries give back their exact text.
+// A complete grid text is kept as its Active cells packed one bit per cell,
+// with its walls shared with the entries around it that have the same walls.
+// The parity rule is a function of the grid, so a parity move made from the
+// state of the last entry is recorded as no more than that: its cells are
+// recomputed from the nearest entry that holds cells when asked for. Every
+// KeyInterval-th entry of such a chain holds its cells again, which bounds
+// the cost of stepping back. Any other text (a first state of other
+// dimensions, a bad or empty text) is kept as it was given.
 class TMatrixHistory {
 public:
     void Clear();
     // Records a text; Grid gives the dimensions it is compressed for.
     void AppendText(std::string Matrix, std::int32_t MoveNumber, const TBitGrid& Grid);
-    // Records the current grid; equal to AppendText(Grid.Encode(), ...).
-    void AppendGrid(const TBitGrid& Grid, std::int32_t MoveNumber);
+    // Whether Grid has not changed since it last held the state of the last
+    // entry (recorded by AppendMove or marked by MarkGridHoldsLast).
+    bool GridHoldsLastEntry(const TBitGrid& Grid) const;
+    // Records the state Grid holds after a parity move. FromLastEntry tells
+    // that the move was made from the state of the last entry.
+    void AppendMove(const TBitGrid& Grid, std::int32_t MoveNumber, bool FromLastEntry);
     void RemoveLast();
+    void MarkGridHoldsLast(const TBitGrid& Grid);
 
     std::size_t Count() const { return FEntries.size(); }
     THistoryEntry Entry(std::size_t Index) const;
@@ -43,22 +52,35 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
+    // Longest run of recomputed entries plus one: stepping back recomputes
+    // at most 31 moves, and the chain costs 1/32 bit per cell per entry.
+    static constexpr std::int32_t KeyInterval = 32;
+
     using TBits = std::vector<TBitGrid::TWord>;
     struct TEntry {
         std::int32_t MoveNumber = 0;
         std::int32_t Rows = 0;
         std::int32_t Columns = 0;
+        // Parity moves since the nearest earlier entry that holds its cells;
+        // 0 for that entry itself.
+        std::int32_t Depth = 0;
         TBits Active;
+        // None for a text kept as given.
         std::shared_ptr<const TBits> Walls;
         std::string Text;
     };
 
-    // The walls of the last entry when they equal Walls, else a new shared copy.
+    // The walls of the last shared plane when they equal Walls, else a new
+    // shared copy.
     std::shared_ptr<const TBits> SharedWalls(TBits Walls);
+    std::shared_ptr<const TBits> WallsOf(const TBitGrid& Grid);
 
     std::vector<TEntry> FEntries;
     std::shared_ptr<const TBits> FLastWalls;
     // The grid wall version FLastWalls was last known to match.
     std::uint64_t FLastWallVersion = 0;
     bool FLastWallVersionKnown = false;
+    // The grid change count at which the grid held the last entry's state.
+    std::uint64_t FLastEntryGridChange = 0;
+    bool FLastEntryGridChangeKnown = false;
 };

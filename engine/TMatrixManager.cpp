@@ -102,9 +102,13 @@ void TMatrixManager::ApplyMatrixText(std::string_view Value) {
 }
 
 void TMatrixManager::FinishDecoding(bool EqualsFirst) {
+    ApplyCounterRule(EqualsFirst);
+    RedrawPanel();
+}
+
+void TMatrixManager::ApplyCounterRule(bool EqualsFirst) {
     if (EqualsFirst || FFirstMatrix.empty())
         FMoveCount = 0;
-    RedrawPanel();
 }
 
 void TMatrixManager::ClearMatrix(bool KeepHistory) {
@@ -117,18 +121,21 @@ void TMatrixManager::ClearMatrix(bool KeepHistory) {
 }
 
 // The parity rule. The move is decoded as its text would be, and the
-// history records it with the counter that decoding left.
+// history records it with the counter that decoding left. The entry is
+// recorded before the redraw, so whoever the redraw notifies finds the
+// history complete.
 void TMatrixManager::DoMove() {
+    const bool fromLastEntry = FHistory.GridHoldsLastEntry(FGrid);
     TCellRules::NextParity(FGrid, FNextActive);
     ++FMoveCount;
     StoreNextGeneration();
-    FinishDecoding(GridEqualsFirstMatrix());
-    FHistory.AppendGrid(FGrid, FMoveCount);
+    ApplyCounterRule(GridEqualsFirstMatrix());
+    FHistory.AppendMove(FGrid, FMoveCount, fromLastEntry);
+    RedrawPanel();
 }
 
 void TMatrixManager::StoreNextGeneration() {
-    std::swap(FGrid.ActivePlane(), FNextActive);
-    FGrid.ClearObjects();
+    FGrid.ReplaceActivePlane(FNextActive);
 }
 
 bool TMatrixManager::GridEqualsFirstMatrix() const {
@@ -145,20 +152,23 @@ bool TMatrixManager::GridEqualsFirstMatrix() const {
     return FFirstGridComplete && FGrid.SameCodes(FFirstGrid);
 }
 
+// Returns to the entry before the last one, decoded as its text would be.
+// When the entry holds a grid of the current dimensions it is written
+// straight into the grid, and the last entry goes before the redraw.
 void TMatrixManager::MoveBack() {
     if (FHistory.Count() < 2)
         return;
     const std::size_t previous = FHistory.Count() - 2;
     FMoveCount = FHistory.MoveNumber(previous);
-    RestoreHistoryEntry(previous);
+    if (!FHistory.RestoreInto(previous, FGrid)) {
+        SetPixelsMatrix(FHistory.Entry(previous).Matrix);
+        FHistory.RemoveLast();
+        return;
+    }
+    ApplyCounterRule(GridEqualsFirstMatrix());
     FHistory.RemoveLast();
-}
-
-void TMatrixManager::RestoreHistoryEntry(std::size_t Index) {
-    if (FHistory.RestoreInto(Index, FGrid))
-        FinishDecoding(GridEqualsFirstMatrix());
-    else
-        SetPixelsMatrix(FHistory.Entry(Index).Matrix);
+    FHistory.MarkGridHoldsLast(FGrid);
+    RedrawPanel();
 }
 
 void TMatrixManager::SetFirstMatrix(std::string_view Value) {

@@ -110,6 +110,8 @@ protected:
     // Decoding of a new state that has already been written into FGrid: the
     // counter rule of a decoded text, then the redraw.
     void FinishDecoding(bool EqualsFirst);
+    // The counter rule alone: 0 for the first state, or while there is none.
+    void ApplyCounterRule(bool EqualsFirst);
     // Whether the grid holds exactly the text of FFirstMatrix.
     bool GridEqualsFirstMatrix() const;
     // Makes the rule's next Active plane the grid, as decoding its text would.
@@ -125,7 +127,6 @@ protected:
 private:
     void SetDimensions(int Rows, int Columns, int CellSize);
     void ApplyMatrixText(std::string_view Value);
-    void RestoreHistoryEntry(std::size_t Index);
 
     TMatrixHistory FHistory;
     // FFirstMatrix decoded for the current dimensions, made when first needed.

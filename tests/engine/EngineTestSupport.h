@@ -54,3 +54,30 @@ inline std::string RandomGridText(std::mt19937& Generator, int Rows, int Columns
     }
     return text;
 }
+
+// The rules as they are defined, one cell at a time on the grid text.
+inline int ReferenceNeighbours(const std::string& Grid, int Rows, int Columns, int Row, int Col) {
+    int count = 0;
+    for (int row = Row - 1; row <= Row + 1; ++row)
+        for (int col = Col - 1; col <= Col + 1; ++col)
+            if ((row != Row || col != Col) && row >= 0 && row < Rows && col >= 0 && col < Columns &&
+                Grid[std::size_t(row) * Columns + col] == '1')
+                ++count;
+    return count;
+}
+
+inline std::string ReferenceMove(const std::string& Grid, int Rows, int Columns, bool Life) {
+    std::string next;
+    for (int row = 0; row < Rows; ++row)
+        for (int col = 0; col < Columns; ++col) {
+            const char cell = Grid[std::size_t(row) * Columns + col];
+            const int n = ReferenceNeighbours(Grid, Rows, Columns, row, col);
+            if (cell == '2')
+                next += '2';
+            else if (Life)
+                next += n == 3 || (n == 2 && cell == '1') ? '1' : '0';
+            else
+                next += n % 2 == 1 ? '1' : '0';
+        }
+    return next;
+}

@@ -407,6 +407,10 @@ TEST_P(EvolutionAgainstDefinition, AgreesMoveByMove) {
 INSTANTIATE_TEST_SUITE_P(Grids, EvolutionAgainstDefinition,
                          testing::Values(TCrowdCase{6, 7, 0.1, 3000}, TCrowdCase{3, 3, 0.0, 2000},
                                          TCrowdCase{12, 70, 0.05, 1500},
-                                         TCrowdCase{4, 4, 0.7, 600}));
+                                         TCrowdCase{4, 4, 0.7, 600}),
+                         [](const testing::TestParamInfo<TCrowdCase>& Info) {
+                             return std::to_string(Info.param.Rows) + "x" +
+                                    std::to_string(Info.param.Columns);
+                         });
 
 } // namespace

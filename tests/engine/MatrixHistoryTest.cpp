@@ -33,7 +33,11 @@ TEST_P(HistoryRoundTrip, GivesBackEveryStateExactlyAndStepsBackThroughThem) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HistoryRoundTrip,
                          testing::Values(std::pair{1, 1}, std::pair{7, 70}, std::pair{3, 64},
-                                         std::pair{9, 5}, std::pair{2, 129}));
+                                         std::pair{9, 5}, std::pair{2, 129}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& Info) {
+                             return std::to_string(Info.param.first) + "x" +
+                                    std::to_string(Info.param.second);
+                         });
 
 TEST(History, KeepsTextsThatAreNoCompleteGridAsGiven) {
     TTesserine model;
@@ -78,6 +82,114 @@ TEST(History, RemembersWallsThatChangedBetweenMoves) {
     model.MoveBack();
     EXPECT_EQ(model.PixelsMatrix(), "012000000000");
     EXPECT_EQ(model.MoveCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The model as defined on its texts: grid, first state, counter and a
+// history of texts.
+class TReferenceModel {
+public:
+    TReferenceModel(int Rows, int Columns, std::string Grid)
+        : FRows(Rows), FColumns(Columns), FGrid(std::move(Grid)) {}
+
+    void DoMove() {
+        const std::string next = ReferenceMove(FGrid, FRows, FColumns, false);
+        ++FMoveCount;
+        Decode(next);
+        FHistory.push_back({next, FMoveCount});
+    }
+    void MoveBack() {
+        if (FHistory.size() < 2)
+            return;
+        const THistoryEntry previous = FHistory[FHistory.size() - 2];
+        FMoveCount = previous.MoveNumber;
+        Decode(previous.Matrix);
+        if (!FHistory.empty())
+            FHistory.pop_back();
+    }
+    void Decode(const std::string& Value) {
+        if (Value.empty())
+            return;
+        const std::size_t cells = std::size_t(FRows) * FColumns;
+        if (Value.size() < cells ||
+            Value.substr(0, cells).find_first_not_of("012") != std::string::npos) {
+            FGrid.assign(cells, '0');
+            FHistory.clear();
+            FMoveCount = 0;
+        } else {
+            FGrid = Value.substr(0, cells);
+        }
+        if (Value == FFirst || FFirst.empty())
+            FMoveCount = 0;
+    }
+    void SetFirstMatrix(const std::string& Value) {
+        FFirst = Value;
+        FHistory = {{Value, 0}};
+    }
+    void SetCell(int Row, int Col, char Digit) { FGrid[std::size_t(Row) * FColumns + Col] = Digit; }
+
+    const std::string& Grid() const { return FGrid; }
+    const std::string& First() const { return FFirst; }
+    int MoveCount() const { return FMoveCount; }
+    const std::vector<THistoryEntry>& History() const { return FHistory; }
+
+private:
+    int FRows;
+    int FColumns;
+    std::string FGrid;
+    std::string FFirst;
+    int FMoveCount = 0;
+    std::vector<THistoryEntry> FHistory;
+};
+
+TEST(History, FollowsTheTextDefinitionThroughMixedCommands) {
+    constexpr int rows = 6;
+    constexpr int columns = 70;
+    std::mt19937 generator(99);
+    const std::string start = RandomGridText(generator, rows, columns, 0.3, 0.05);
+    TTesserine model;
+    model.SetRows(rows);
+    model.SetColumns(columns);
+    model.SetPixelsMatrix(start);
+    TReferenceModel reference(rows, columns, start);
+    std::uniform_int_distribution<int> command(0, 99);
+    for (int step = 0; step < 400; ++step) {
+        const int choice = command(generator);
+        if (choice < 60) {
+            for (int moves = 1 + int(generator() % 40); moves > 0; --moves) {
+                model.DoMove();
+                reference.DoMove();
+            }
+        } else if (choice < 80) {
+            model.MoveBack();
+            reference.MoveBack();
+        } else if (choice < 85) {
+            model.SetPixelsMatrix(model.FirstMatrix());
+            reference.Decode(reference.First());
+        } else if (choice < 90) {
+            const int row = int(generator() % rows);
+            const int col = int(generator() % columns);
+            const char digit = char('0' + generator() % 3);
+            model.SetCellCode(row, col, TCellCode(digit - '0'));
+            reference.SetCell(row, col, digit);
+        } else if (choice < 95) {
+            model.SetFirstMatrix(model.PixelsMatrix());
+            reference.SetFirstMatrix(reference.Grid());
+        } else {
+            const std::string text =
+                choice == 99 ? "12x" : RandomGridText(generator, rows, columns, 0.5, 0.1);
+            model.SetPixelsMatrix(text);
+            reference.Decode(text);
+        }
+        ASSERT_EQ(model.PixelsMatrix(), reference.Grid()) << "step " << step;
+        ASSERT_EQ(model.MoveCount(), reference.MoveCount()) << "step " << step;
+        ASSERT_EQ(model.HistoryCount(), reference.History().size()) << "step " << step;
+    }
+    for (std::size_t index = 0; index < model.HistoryCount(); ++index)
+        ASSERT_EQ(model.HistoryEntry(index), reference.History()[index]) << "entry " << index;
 }
 
 } // namespace

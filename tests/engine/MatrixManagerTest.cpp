@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, NewModel,
     testing::Values(TKindCase{TModelKind::Tesserine, "TTesserine", "Tesserine"},
                     TKindCase{TModelKind::GameOfLife, "TGameOfLife", "GameOfLife"},
-                    TKindCase{TModelKind::Evolution, "TEvolution", "Evolution"}));
+                    TKindCase{TModelKind::Evolution, "TEvolution", "Evolution"}),
+    [](const testing::TestParamInfo<TKindCase>& Info) { return std::string(Info.param.Caption); });
 
 // Decoding on a 2 x 3 model whose first state is "010000" and which has made
 // one parity move, so that the counter is 1 and the history holds two entries.
@@ -332,7 +333,10 @@ INSTANTIATE_TEST_SUITE_P(Names, ComponentName,
                                          std::pair{std::string("1Model"), false},
                                          std::pair{std::string("two words"), false},
                                          std::pair{std::string("dash-ed"), false},
-                                         std::pair{std::string("Caf\xE9"), false}));
+                                         std::pair{std::string("Caf\xE9"), false}),
+                         [](const testing::TestParamInfo<std::pair<std::string, bool>>& Info) {
+                             return "Case" + std::to_string(Info.index);
+                         });
 
 struct TNeighbourCase {
     int Row;
@@ -352,7 +356,14 @@ INSTANTIATE_TEST_SUITE_P(Cells, Neighbours,
                          testing::Values(TNeighbourCase{1, 1, 8}, TNeighbourCase{0, 0, 2},
                                          TNeighbourCase{0, 1, 4}, TNeighbourCase{2, 2, 2},
                                          TNeighbourCase{-1, -1, 1}, TNeighbourCase{3, 1, 3},
-                                         TNeighbourCase{5, 5, 0}));
+                                         TNeighbourCase{5, 5, 0}),
+                         [](const testing::TestParamInfo<TNeighbourCase>& Info) {
+                             const auto name = [](int Value) {
+                                 return (Value < 0 ? "Minus" : "") +
+                                        std::to_string(std::abs(Value));
+                             };
+                             return "Row" + name(Info.param.Row) + "Col" + name(Info.param.Col);
+                         });
 
 TEST(Cells, OutsideTheGridReadAsEmptyAndIgnoreWrites) {
     TTesserine model;

@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(Grids, DrawMatrix,
                          testing::Values(TDrawCase{49, 49, 10, true}, TDrawCase{48, 48, 4, true},
                                          TDrawCase{7, 70, 3, true}, TDrawCase{5, 9, 2, false},
                                          TDrawCase{3, 4, 1, true}, TDrawCase{9, 5, 5, false},
-                                         TDrawCase{1, 1, 7, true}, TDrawCase{0, 3, 4, false}));
+                                         TDrawCase{1, 1, 7, true}, TDrawCase{0, 3, 4, false}),
+                         [](const testing::TestParamInfo<TDrawCase>& Info) {
+                             return std::to_string(Info.param.Rows) + "x" +
+                                    std::to_string(Info.param.Columns) + "AtSize" +
+                                    std::to_string(Info.param.PixelSize) +
+                                    (Info.param.CenterLines ? "WithCentreLines" : "");
+                         });
 
 TEST(DrawMatrix, PaintsColoniesInTheColourOfTheirSize) {
     TEvolution model;

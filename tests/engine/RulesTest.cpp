@@ -7,33 +7,6 @@
 
 namespace {
 
-// The rules as they are defined, one cell at a time on the grid text.
-int ReferenceNeighbours(const std::string& Grid, int Rows, int Columns, int Row, int Col) {
-    int count = 0;
-    for (int row = Row - 1; row <= Row + 1; ++row)
-        for (int col = Col - 1; col <= Col + 1; ++col)
-            if ((row != Row || col != Col) && row >= 0 && row < Rows && col >= 0 && col < Columns &&
-                Grid[std::size_t(row) * Columns + col] == '1')
-                ++count;
-    return count;
-}
-
-std::string ReferenceMove(const std::string& Grid, int Rows, int Columns, bool Life) {
-    std::string next;
-    for (int row = 0; row < Rows; ++row)
-        for (int col = 0; col < Columns; ++col) {
-            const char cell = Grid[std::size_t(row) * Columns + col];
-            const int n = ReferenceNeighbours(Grid, Rows, Columns, row, col);
-            if (cell == '2')
-                next += '2';
-            else if (Life)
-                next += n == 3 || (n == 2 && cell == '1') ? '1' : '0';
-            else
-                next += n % 2 == 1 ? '1' : '0';
-        }
-    return next;
-}
-
 struct TMoveCase {
     const char* Label;
     std::vector<std::string> Before;
@@ -145,6 +118,10 @@ TEST_P(RuleAgainstDefinition, AgreesOverManyGenerations) {
 INSTANTIATE_TEST_SUITE_P(Sizes, RuleAgainstDefinition,
                          testing::Values(TGridSize{1, 1}, TGridSize{2, 63}, TGridSize{3, 64},
                                          TGridSize{5, 65}, TGridSize{7, 130}, TGridSize{64, 1},
-                                         TGridSize{33, 200}, TGridSize{0, 9}));
+                                         TGridSize{33, 200}, TGridSize{0, 9}),
+                         [](const testing::TestParamInfo<TGridSize>& Info) {
+                             return std::to_string(Info.param.Rows) + "x" +
+                                    std::to_string(Info.param.Columns);
+                         });
 
 } // namespace

@@ -1,0 +1,129 @@
+// Speed and memory of the engine on large grids. The reference figures
+// (the QuickLife algorithm of bgolly, a plain bitmap fill) are measured by
+// bench/run-engine-bench.sh in the same run.
+#include "TesserineUnit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int GridEdge = 1024;
+// Histories are restarted after this many moves, so that a long benchmark
+// run does not fill the memory; it is also the length of the memory run.
+constexpr int HistoryMoves = 1000;
+
+// A random soup with 35 % Active cells and a few scattered walls.
+std::string SoupText(int Rows, int Columns) {
+    std::mt19937 generator(20240611);
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    std::string text(std::size_t(Rows) * Columns, '0');
+    for (char& cell : text) {
+        const double draw = share(generator);
+        cell = draw < 0.002 ? '2' : draw < 0.352 ? '1' : '0';
+    }
+    return text;
+}
+
+void PrepareSoup(TMatrixManager& Model, int Edge) {
+    Model.SetPixelSize(4);
+    Model.SetRows(Edge);
+    Model.SetColumns(Edge);
+    Model.SetPixelsMatrix(SoupText(Edge, Edge));
+    Model.SetFirstMatrix(Model.PixelsMatrix());
+}
+
+void LifeMove(benchmark::State& State) {
+    TGameOfLife model;
+    PrepareSoup(model, GridEdge);
+    for (auto _ : State)
+        model.DoMove();
+    State.SetItemsProcessed(State.iterations() * GridEdge * GridEdge);
+}
+BENCHMARK(LifeMove)->Unit(benchmark::kMicrosecond);
+
+// The whole parity move: the rule, decoding, the comparison with the first
+// state and the history entry.
+void ParityMove(benchmark::State& State) {
+    TTesserine model;
+    PrepareSoup(model, GridEdge);
+    const std::string first = model.FirstMatrix();
+    for (auto _ : State) {
+        model.DoMove();
+        if (model.HistoryCount() > HistoryMoves) {
+            State.PauseTiming();
+            model.SetFirstMatrix(first);
+            State.ResumeTiming();
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * GridEdge * GridEdge);
+}
+BENCHMARK(ParityMove)->Unit(benchmark::kMicrosecond);
+
+// History cost of a run of parity moves, in bits per cell per entry.
+void ParityHistoryMemory(benchmark::State& State) {
+    for (auto _ : State) {
+        TTesserine model;
+        PrepareSoup(model, GridEdge);
+        for (int move = 0; move < HistoryMoves; ++move)
+            model.DoMove();
+        const double cells = double(GridEdge) * GridEdge;
+        State.counters["entries"] = double(model.HistoryCount());
+        State.counters["bits_per_cell"] =
+            double(model.HistoryMemoryBytes()) * 8 / (cells * double(model.HistoryCount()));
+    }
+}
+BENCHMARK(ParityHistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void DrawMatrix(benchmark::State& State) {
+    TTesserine model;
+    PrepareSoup(model, GridEdge);
+    model.SetShowCenterLines(true);
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    for (auto _ : State) {
+        panel.DrawMatrix();
+        benchmark::DoNotOptimize(panel.Picture().Bytes().data());
+    }
+}
+BENCHMARK(DrawMatrix)->Unit(benchmark::kMillisecond);
+
+// The reference of DrawMatrix: one colour over the same picture.
+void FillPicture(benchmark::State& State) {
+    TBitmap picture(GridEdge * 4, GridEdge * 4);
+    for (auto _ : State) {
+        picture.FillRect(0, 0, picture.Width(), picture.Height(), RgbOf(clWhite));
+        benchmark::DoNotOptimize(picture.Bytes().data());
+    }
+}
+BENCHMARK(FillPicture)->Unit(benchmark::kMillisecond);
+
+// Evolution moves on a grid with a few walls, timed after a warm-up that
+// brings the colony population to its steady size.
+void EvolutionMove(benchmark::State& State) {
+    const int edge = int(State.range(0));
+    TEvolution model;
+    model.SetPixelSize(4);
+    model.SetRows(edge);
+    model.SetColumns(edge);
+    std::string walls(std::size_t(edge) * edge, '0');
+    for (std::size_t cell = 0; cell < walls.size(); cell += 499)
+        walls[cell] = '2';
+    model.SetPixelsMatrix(walls);
+    std::mt19937 generator(7);
+    model.SetRandomSource([&generator](std::uint32_t Limit) {
+        return std::uniform_int_distribution<std::uint32_t>(0, Limit - 1)(generator);
+    });
+    for (int move = 0; move < 2000; ++move)
+        model.DoMove();
+    for (auto _ : State)
+        model.DoMove();
+    State.counters["colonies"] = double(model.Colonies().size());
+}
+BENCHMARK(EvolutionMove)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Measures the engine's speed and memory figures and their references in one
+# run, and prints each figure as a ratio to its reference:
+#   - Game of Life and parity moves on a 1024 x 1024 soup (35 % Active) against
+#     bgolly's QuickLife on the same soup in a bounded 1024 x 1024 grid;
+#   - the history cost of 1000 parity moves against one bit per cell;
+#   - DrawMatrix of that grid at PixelSize 4 against filling the same
+#     4096 x 4096 picture with one colour;
+#   - Evolution moves on 256 x 256 and 1024 x 1024 grids (no reference).
+# Times are CPU times (user + system), which the other work on a shared
+# machine disturbs less than wall-clock times.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+"$root/scripts/install-deps.sh"
+bench_packages=(golly python3)
+missing=()
+for package in "${bench_packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]})); then
+  sudo_prefix=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_prefix=(sudo); fi
+  "${sudo_prefix[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_prefix[@]}" apt-get install -y "${missing[@]}"
+fi
+
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTESSERINE_BUILD_TESTS=OFF -DTESSERINE_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target engine_benchmarks -j "$(nproc)"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The same kind of soup for bgolly, placed exactly on its bounded grid
+# (which runs from -512 to 511 on both axes).
+python3 - "$work" <<'PYTHON'
+import random, sys
+edge = 1024
+for name, rule in (("life", "B3/S23"), ("parity", "B1357/S1357")):
+    generator = random.Random(20240611)
+    rows = []
+    for _ in range(edge):
+        row = "".join("o" if generator.random() < 0.35 else "b" for _ in range(edge))
+        runs, start = [], 0
+        while start < edge:
+            end = start
+            while end < edge and row[end] == row[start]:
+                end += 1
+            runs.append((str(end - start) if end - start > 1 else "") + row[start])
+            start = end
+        rows.append("".join(runs))
+    body = "$".join(rows) + "!"
+    with open(f"{sys.argv[1]}/{name}.rle", "w") as out:
+        out.write(f"#CXRLE Pos=-512,-512\nx = {edge}, y = {edge}, rule = {rule}:P{edge},{edge}\n")
+        out.write("\n".join(body[i:i + 70] for i in range(0, len(body), 70)) + "\n")
+PYTHON
+
+generations=1000
+# CPU seconds of one bgolly run.
+golly_seconds() {
+  local TIMEFORMAT='%U %S'
+  { time bgolly -a QuickLife -q -q -m "$2" "$work/$1.rle" >/dev/null; } 2>&1 |
+    awk '{ print $1 + $2 }'
+}
+# Microseconds per generation: the best of three runs, less the loading.
+golly_generation_us() {
+  local best=""
+  for _ in 1 2 3; do
+    local loaded full
+    loaded=$(golly_seconds "$1" 0)
+    full=$(golly_seconds "$1" "$generations")
+    best=$(awk -v b="$best" -v l="$loaded" -v f="$full" -v g="$generations" \
+      'BEGIN { t = (f - l) * 1e6 / g; if (b == "" || t < b) print t; else print b }')
+  done
+  echo "$best"
+}
+golly_life=$(golly_generation_us life)
+golly_parity=$(golly_generation_us parity)
+
+"$build/bench/engine/engine_benchmarks" --benchmark_repetitions=3 \
+  --benchmark_out="$work/engine.json" --benchmark_out_format=json >"$work/engine.txt"
+
+python3 - "$work/engine.json" "$golly_life" "$golly_parity" <<'PYTHON'
+import json, sys
+runs = json.load(open(sys.argv[1]))["benchmarks"]
+golly_life, golly_parity = float(sys.argv[2]), float(sys.argv[3])
+scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+
+def cpu_us(name):
+    times = [run["cpu_time"] * scale[run["time_unit"]] for run in runs
+             if run["run_name"] == name and run.get("run_type") == "iteration"]
+    return min(times), max(times)
+
+def counter(name, key):
+    return [run[key] for run in runs if run["run_name"] == name][0]
+
+def line(label, ours, reference, unit, target):
+    ratio = ours[0] / reference
+    verdict = "met" if ratio <= target else "MISSED"
+    print(f"{label:<34} {ours[0]:>10.1f} {unit:<2} (to {ours[1]:.1f}) "
+          f"ref {reference:>9.1f} {unit:<2} ratio {ratio:6.3f}  target <= {target}  {verdict}")
+
+print("CPU time per operation, best of three runs (worst in parentheses)")
+line("Game of Life move 1024x1024", cpu_us("LifeMove"), golly_life, "us", 0.5)
+line("Parity move + history 1024x1024", cpu_us("ParityMove"), golly_parity, "us", 0.5)
+fill = cpu_us("FillPicture")
+line("DrawMatrix 1024x1024 at size 4", cpu_us("DrawMatrix"), fill[0], "us", 3)
+bits = counter("ParityHistoryMemory/iterations:1", "bits_per_cell")
+print(f"{'History, 1000 parity moves':<34} {bits:>10.4f} bits per cell per entry"
+      f"  ratio to 1 bit {bits:6.3f}  target <= 1  {'met' if bits <= 1 else 'MISSED'}")
+for edge in (256, 1024):
+    best, worst = cpu_us(f"EvolutionMove/{edge}")
+    colonies = counter(f"EvolutionMove/{edge}", "colonies")
+    print(f"{'Evolution move ' + str(edge) + 'x' + str(edge):<34} {best:>10.1f} us "
+          f"(to {worst:.1f}) with about {colonies:.0f} colonies; no reference")
+print(f"References: bgolly QuickLife {golly_life:.1f} us (B3/S23), "
+      f"{golly_parity:.1f} us (B1357/S1357) per generation; "
+      f"one-colour fill {fill[0]:.1f} us")
+PYTHON
