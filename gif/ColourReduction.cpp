@@ -6,9 +6,9 @@
 #include "TColorLookup.h"
 #include "TColorQuantizer.h"
 #include "TFloydSteinbergDitherer.h"
+#include "TPictureScan.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -41,21 +41,6 @@ std::uint8_t* OutputRow(TIndexedBitmap& Result, int Row) {
     return Result.Indices.data() + std::size_t(Row) * std::size_t(Result.Width);
 }
 
-// With every colour in the palette no error ever arises, whatever the scan
-// direction, so each pixel simply takes its nearest entry.
-void MapExactly(const TBitmap& Bitmap, TColorLookup& Lookup, TIndexedBitmap& Result) {
-    for (int row = 0; row < Bitmap.Height(); ++row) {
-        std::uint8_t* output = OutputRow(Result, row);
-        if (row > 0 && PixelRuns::SameRows(Bitmap, row - 1, row)) {
-            std::memcpy(output, OutputRow(Result, row - 1), std::size_t(Result.Width));
-            continue;
-        }
-        PixelRuns::ForEachRun(Bitmap, row, [&](int First, int Length, TRgb Colour) {
-            std::memset(output + First, Lookup.NearestIndex(Colour), std::size_t(Length));
-        });
-    }
-}
-
 void Dither(const TBitmap& Bitmap, TColorLookup& Lookup, TIndexedBitmap& Result) {
     TFloydSteinbergDitherer ditherer(Bitmap.Width(), Lookup);
     for (int row = 0; row < Bitmap.Height(); ++row) {
@@ -68,31 +53,62 @@ void Dither(const TBitmap& Bitmap, TColorLookup& Lookup, TIndexedBitmap& Result)
     }
 }
 
-} // namespace
-
-TOctreePalette BuildSystemOctreePalette(const TBitmap& Bitmap) {
+TOctreePalette PaletteOf(const TColorQuantizer& Quantizer) {
     TOctreePalette palette;
     std::copy_n(DefaultPaletteColours.begin(), 10, palette.Entries.begin());
     std::copy_n(DefaultPaletteColours.begin() + 10, 10, palette.Entries.begin() + UpperStaticEntry);
-    TColorQuantizer quantizer(MaxOctreeColours, OctreeDepth);
-    Quantize(Bitmap, quantizer);
-    const std::vector<TRgb> colours = quantizer.Colours();
+    const std::vector<TRgb> colours = Quantizer.Colours();
     std::copy(colours.begin(), colours.end(), palette.Entries.begin() + FirstOctreeEntry);
-    palette.HoldsEveryColour = !quantizer.Merged();
     return palette;
 }
 
+// With at most 236 colours nothing is ever merged, so every leaf holds one
+// colour whatever its pixel count: one pixel of each colour gives the same
+// palette.
+TOctreePalette PaletteOfScan(const TPictureScan& Scan) {
+    TColorQuantizer quantizer(MaxOctreeColours, OctreeDepth);
+    for (const TRgb& colour : Scan.Colours())
+        quantizer.AddPixels(colour, 1);
+    TOctreePalette palette = PaletteOf(quantizer);
+    palette.HoldsEveryColour = true;
+    return palette;
+}
+
+TOctreePalette PaletteOfPixels(const TBitmap& Bitmap) {
+    TColorQuantizer quantizer(MaxOctreeColours, OctreeDepth);
+    Quantize(Bitmap, quantizer);
+    return PaletteOf(quantizer);
+}
+
+} // namespace
+
+TOctreePalette BuildSystemOctreePalette(const TBitmap& Bitmap) {
+    TPictureScan scan;
+    return scan.Scan(Bitmap) ? PaletteOfScan(scan) : PaletteOfPixels(Bitmap);
+}
+
+// A picture with at most 236 colours finds each of them exactly in its
+// palette, so no error ever arises, whatever the scan direction: each pixel
+// simply takes its nearest entry, and the scan's runs are filled in.
 TIndexedBitmap ReduceToPalette(const TBitmap& Bitmap, TReductionMethod, TDitherMethod) {
     TIndexedBitmap result;
     result.Width = Bitmap.Width();
     result.Height = Bitmap.Height();
     result.Indices.resize(std::size_t(result.Width) * std::size_t(result.Height));
-    const TOctreePalette palette = BuildSystemOctreePalette(Bitmap);
-    result.Palette = palette.Entries;
-    TColorLookup lookup(palette.Entries);
-    if (palette.HoldsEveryColour)
-        MapExactly(Bitmap, lookup, result);
-    else
+    TPictureScan scan;
+    if (scan.Scan(Bitmap)) {
+        const TOctreePalette palette = PaletteOfScan(scan);
+        result.Palette = palette.Entries;
+        TColorLookup lookup(palette.Entries);
+        std::array<std::uint8_t, TPictureScan::MaxColours> indexOfColour{};
+        for (std::size_t i = 0; i < scan.Colours().size(); ++i)
+            indexOfColour[i] = lookup.NearestIndex(scan.Colours()[i]);
+        scan.Fill(indexOfColour, result.Indices.data());
+    } else {
+        const TOctreePalette palette = PaletteOfPixels(Bitmap);
+        result.Palette = palette.Entries;
+        TColorLookup lookup(palette.Entries);
         Dither(Bitmap, lookup, result);
+    }
     return result;
 }

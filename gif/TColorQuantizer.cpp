@@ -85,7 +85,6 @@ void TColorQuantizer::MergeDeepest() {
     }
     node->FLeaf = true;
     FLeafTotal -= children - 1;
-    FMerged = true;
 }
 
 std::vector<TRgb> TColorQuantizer::Colours() const {

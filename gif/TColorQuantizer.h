@@ -24,9 +24,6 @@ public:
     void MergeDeepest();
 
     int LeafTotal() const { return FLeafTotal; }
-    // True once a merge has happened; until then every leaf holds exactly one
-    // colour of the picture.
-    bool Merged() const { return FMerged; }
     // One colour per leaf, the mean of its pixels, in depth-first order.
     std::vector<TRgb> Colours() const;
 
@@ -38,5 +35,4 @@ private:
     std::array<TOctreeNode*, 8> FReducible{};
     int FMaxLeaves;
     int FDepth;
-    bool FMerged = false;
 };

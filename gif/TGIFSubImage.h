@@ -3,6 +3,7 @@
 #include "TGIFColorMap.h"
 #include "TGIFExtension.h"
 #include "TGIFItem.h"
+#include "TPixelIndices.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     TGIFImageDescriptor Descriptor;
     TGIFColorMap LocalColours;
     TGIFExtensionList ExtensionList;
-    std::vector<std::uint8_t> PixelIndices;
+    TPixelIndices PixelIndices;
 
     int Width() const { return Descriptor.Width; }
     int Height() const { return Descriptor.Height; }

@@ -45,7 +45,12 @@ private:
     // the coder never enters.
     static constexpr std::uint32_t EmptySlot = 0xFFFFFFFF;
 
-    static std::uint32_t FirstSlot(std::uint32_t Key) { return ((Key >> 4) ^ Key) % Size; }
+    // A multiplicative hash of 13 bits folded into the table, with no
+    // division: the lookup is on the coder's critical path, once per pixel.
+    static std::uint32_t FirstSlot(std::uint32_t Key) {
+        const std::uint32_t slot = (Key * 2654435761u) >> 19;
+        return slot >= Size ? slot - Size : slot;
+    }
     static std::uint32_t NextSlot(std::uint32_t Slot) {
         const int next = Slot == 0 ? -1 : int(Slot) - (Size - int(Slot));
         return std::uint32_t(next < 0 ? next + Size : next);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "TColor.h"
+#include "TPixelIndices.h"
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 // A picture of palette indices: Width x Height bytes, rows from the top, and
 // the palette of 256 entries they refer to.
@@ -15,5 +15,5 @@ struct TIndexedBitmap {
     int Width = 0;
     int Height = 0;
     TPalette Palette{};
-    std::vector<std::uint8_t> Indices;
+    TPixelIndices Indices;
 };

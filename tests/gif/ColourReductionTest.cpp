@@ -168,10 +168,16 @@ TEST(ReduceToPaletteTest, PanelPictureKeepsItsExactColours) {
 }
 
 TEST(ReduceToPaletteTest, SameIndicesAsDitheringEveryPixel) {
-    for (const TBitmap& picture :
-         {PanelLikePicture(15, 12, 7), PanelLikePicture(3, 40, 1), NoisePicture(33, 17)}) {
+    const std::vector<TBitmap> pictures = {
+        PanelLikePicture(15, 12, 7),      PanelLikePicture(3, 40, 1),
+        SparsePanelPicture(30, 17, 5),    SparsePanelPicture(9, 31, 3, 4),
+        LastPixelChangingPicture(37, 12), LastPixelChangingPicture(1, 9),
+        LastPixelChangingPicture(11, 5),  NoisePicture(33, 17)};
+    for (const TBitmap& picture : pictures) {
         const TIndexedBitmap reduced = Reduced(picture);
-        EXPECT_EQ(reduced.Indices, DitheredPixelByPixel(picture, reduced.Palette));
+        EXPECT_THAT(reduced.Indices,
+                    ElementsAreArray(DitheredPixelByPixel(picture, reduced.Palette)))
+            << picture.Width() << " x " << picture.Height();
     }
 }
 

@@ -46,7 +46,9 @@ struct TStillCase {
     TBitmap Picture;
 };
 
-void PrintTo(const TStillCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+void PrintTo(const TStillCase& Case, std::ostream* Stream) {
+    *Stream << Case.Name;
+}
 
 class StillRoundTripTest : public testing::TestWithParam<TStillCase> {};
 
@@ -60,14 +62,15 @@ TEST_P(StillRoundTripTest, DecoderSeesEveryPixel) {
     ExpectSamePixels(gif.Frames[0], GetParam().Picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, StillRoundTripTest,
-                         testing::Values(TStillCase{"OnePixel", PanelLikePicture(1, 1, 1)},
-                                         TStillCase{"DefaultGrid", PanelLikePicture(49, 49, 10)},
-                                         TStillCase{"SmallCells", PanelLikePicture(61, 83, 3)},
-                                         TStillCase{"OneRow", PanelLikePicture(1, 300, 4)},
-                                         TStillCase{"LongFrameOfVariedPixels",
-                                                    ManyColourPicture(311, 257)}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, StillRoundTripTest,
+    testing::Values(TStillCase{"OnePixel", PanelLikePicture(1, 1, 1)},
+                    TStillCase{"DefaultGrid", PanelLikePicture(49, 49, 10)},
+                    TStillCase{"SmallCells", PanelLikePicture(61, 83, 3)},
+                    TStillCase{"OneRow", PanelLikePicture(1, 300, 4)},
+                    TStillCase{"MostlyEmptyGrid", SparsePanelPicture(49, 49, 10)},
+                    TStillCase{"LongFrameOfVariedPixels", ManyColourPicture(311, 257)}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(AnimationRoundTripTest, EveryFrameComesBackInOrder) {
     std::vector<TBitmap> pictures;

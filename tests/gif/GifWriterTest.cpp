@@ -32,7 +32,7 @@ TGIFSubImage& AddFrame(TGIFImage& Image, int Width, int Height, int ColourCount,
     frame->Descriptor.Height = std::uint16_t(Height);
     for (int i = 0; i < ColourCount; ++i)
         frame->LocalColours.Add(TRgb{std::uint8_t(i), std::uint8_t(2 * i), std::uint8_t(3 * i)});
-    frame->PixelIndices = std::move(Indices);
+    frame->PixelIndices.assign(Indices.begin(), Indices.end());
     Image.FrameList.push_back(std::move(frame));
     return *Image.FrameList.back();
 }
@@ -55,7 +55,9 @@ struct TImageDataCase {
     TBytes Expected;
 };
 
-void PrintTo(const TImageDataCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+void PrintTo(const TImageDataCase& Case, std::ostream* Stream) {
+    *Stream << Case.Name;
+}
 
 class ImageDataTest : public testing::TestWithParam<TImageDataCase> {};
 
