@@ -9,9 +9,9 @@
 // fill.
 //
 // At most 4096 - 258 codes are ever entered; 8009, a prime about twice that,
-// keeps the table less than half full so probe chains stay short. The probe
-// step doubles the slot number modulo 8009, whose cycles (4004 slots each) are
-// longer than the number of entries, so a probe always ends at an empty slot.
+// keeps the table less than half full so probe chains stay short. A collision
+// tries the next slot, which is most often in the same cache line, and as the
+// table is never full a probe always ends.
 class THashTable {
 public:
     static constexpr int Size = 8009;
@@ -45,16 +45,14 @@ private:
     // the coder never enters.
     static constexpr std::uint32_t EmptySlot = 0xFFFFFFFF;
 
-    // A multiplicative hash of 13 bits folded into the table, with no
-    // division: the lookup is on the coder's critical path, once per pixel.
+    // The key's prefix bits folded onto its pixel bits, cut to 13 bits and
+    // folded into the table: no multiplication or division, as the lookup is
+    // on the coder's critical path, once per pixel.
     static std::uint32_t FirstSlot(std::uint32_t Key) {
-        const std::uint32_t slot = (Key * 2654435761u) >> 19;
+        const std::uint32_t slot = ((Key >> 12) ^ Key) & 0x1FFF;
         return slot >= Size ? slot - Size : slot;
     }
-    static std::uint32_t NextSlot(std::uint32_t Slot) {
-        const int next = Slot == 0 ? -1 : int(Slot) - (Size - int(Slot));
-        return std::uint32_t(next < 0 ? next + Size : next);
-    }
+    static std::uint32_t NextSlot(std::uint32_t Slot) { return Slot + 1 == Size ? 0 : Slot + 1; }
 
     std::array<std::uint32_t, Size> FSlots;
 };
