@@ -26,6 +26,9 @@ void SetTextColor(QWidget* Widget, const QColor& Color) {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent) {
+    // The picture lives in a static library, whose resources are not
+    // registered by themselves.
+    Q_INIT_RESOURCE(About);
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Ostrevan Tesserine"));
     setFixedSize(349, 280);
@@ -71,7 +74,7 @@ void TAboutBox::CreateMemo() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(35, 97, 262, 49);
     Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette Palette = Memo1->palette();
     Palette.setColor(QPalette::Base, palette().color(QPalette::Window));
     Memo1->setPalette(Palette);

@@ -12,8 +12,9 @@ class QPushButton;
 // the maker's web page.
 //
 // Created hidden once at start-up and shown modally by Help > About each time.
-// The main window translates its caption and its labels (Labels, in the order
-// of their creation) with the rest of the interface.
+// The main window translates its caption, its labels (Labels, in the order
+// of their creation) and the lines of its memo with the rest of the
+// interface.
 class TAboutBox : public QDialog {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
     QList<QLabel*> Labels() const { return FLabels; }
     QLabel* BuildLabel() const { return lbBuild; }
     QLabel* Link() const { return Label4; }
+    QPlainTextEdit* ComponentsMemo() const { return Memo1; }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
