@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TStillCase{"SmallCells", PanelLikePicture(61, 83, 3)},
                     TStillCase{"OneRow", PanelLikePicture(1, 300, 4)},
                     TStillCase{"MostlyEmptyGrid", SparsePanelPicture(49, 49, 10)},
+                    TStillCase{"LargeGrid", SparsePanelPicture(128, 256, 8)},
                     TStillCase{"LongFrameOfVariedPixels", ManyColourPicture(311, 257)}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
