@@ -1,17 +1,17 @@
 #pragma once
 
+#include "EStorageError.h"
 #include "TMatrixManager.h"
 #include "TModelKind.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // A list error, such as "Unable to insert a line".
-class EListError : public std::runtime_error {
+class EListError : public EStorageError {
 public:
-    using std::runtime_error::runtime_error;
+    using EStorageError::EStorageError;
 };
 
 // One entry of a model list: the text shown and the model, which the entry owns.

@@ -1,0 +1,175 @@
+#include "ModelFile.h"
+
+#include "EStorageError.h"
+#include "ModelText.h"
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string FullPathOf(const std::string& FileName) {
+    std::error_code Error;
+    const std::filesystem::path Path = std::filesystem::absolute(FileName, Error);
+    return Error ? FileName : Path.lexically_normal().string();
+}
+
+std::string SystemReason(int ErrorNumber) {
+    return std::generic_category().message(ErrorNumber);
+}
+
+// Closes a file descriptor when the operation that opened it ends, also when
+// it fails.
+class TFileHandle {
+public:
+    explicit TFileHandle(int Descriptor) : FDescriptor(Descriptor) {}
+    ~TFileHandle() {
+        if (FDescriptor >= 0)
+            ::close(FDescriptor);
+    }
+    TFileHandle(const TFileHandle&) = delete;
+    TFileHandle& operator=(const TFileHandle&) = delete;
+
+    int Descriptor() const { return FDescriptor; }
+    // Closes now and tells whether the close succeeded (it can report a
+    // failed write).
+    bool Close() {
+        const int Descriptor = FDescriptor;
+        FDescriptor = -1;
+        return ::close(Descriptor) == 0;
+    }
+
+private:
+    int FDescriptor;
+};
+
+[[noreturn]] void RaiseOpenError(const std::string& FileName, int ErrorNumber) {
+    throw EFileOpenError(FullPathOf(FileName), SystemReason(ErrorNumber));
+}
+
+// Only regular files are read: a device or a pipe could deliver text without
+// end. The file is opened without blocking so that a pipe cannot hang here.
+int OpenRegularFile(const std::string& FileName, TFileHandle& Handle) {
+    if (Handle.Descriptor() < 0)
+        RaiseOpenError(FileName, errno);
+    struct stat Status {};
+    if (::fstat(Handle.Descriptor(), &Status) != 0)
+        RaiseOpenError(FileName, errno);
+    if (S_ISDIR(Status.st_mode))
+        RaiseOpenError(FileName, EISDIR);
+    if (!S_ISREG(Status.st_mode))
+        throw EFileOpenError(FullPathOf(FileName), "Not a regular file");
+    return Handle.Descriptor();
+}
+
+std::string ReadWholeFile(const std::string& FileName) {
+    TFileHandle Handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const int Descriptor = OpenRegularFile(FileName, Handle);
+    std::string Text;
+    std::size_t Length = 0;
+    for (;;) {
+        if (Text.size() - Length < 65536)
+            Text.resize(Text.size() * 2 + 65536);
+        const ssize_t Count = ::read(Descriptor, Text.data() + Length, Text.size() - Length);
+        if (Count < 0 && errno == EINTR)
+            continue;
+        if (Count < 0)
+            RaiseOpenError(FileName, errno);
+        if (Count == 0)
+            break;
+        Length += std::size_t(Count);
+    }
+    Text.resize(Length);
+    return Text;
+}
+
+[[noreturn]] void RaiseCreateError(const std::string& FileName, int ErrorNumber) {
+    throw EFileCreateError(FullPathOf(FileName), SystemReason(ErrorNumber));
+}
+
+std::filesystem::path SaveTarget(const std::string& FileName) {
+    std::error_code Error;
+    if (std::filesystem::is_symlink(FileName, Error)) {
+        std::filesystem::path Target = std::filesystem::canonical(FileName, Error);
+        if (!Error)
+            return Target;
+    }
+    return FileName;
+}
+
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& Target) {
+    static std::atomic<unsigned> Counter{0};
+    std::filesystem::path Name = Target;
+    Name.replace_filename("." + Target.filename().string() + ".saving-" +
+                          std::to_string(::getpid()) + "-" + std::to_string(Counter++));
+    return Name;
+}
+
+void WriteAll(int Descriptor, const std::string& Text, const std::string& FileName) {
+    std::size_t Written = 0;
+    while (Written < Text.size()) {
+        const ssize_t Count = ::write(Descriptor, Text.data() + Written, Text.size() - Written);
+        if (Count < 0 && errno == EINTR)
+            continue;
+        if (Count < 0)
+            RaiseCreateError(FileName, errno);
+        Written += std::size_t(Count);
+    }
+}
+
+// The new file takes over the permissions of the file it replaces; a file the
+// user may not write is left alone.
+void CheckReplaceable(const std::filesystem::path& Target, const std::string& FileName) {
+    struct stat Status {};
+    if (::stat(Target.c_str(), &Status) != 0)
+        return;
+    if (S_ISDIR(Status.st_mode))
+        RaiseCreateError(FileName, EISDIR);
+    if (::access(Target.c_str(), W_OK) != 0)
+        RaiseCreateError(FileName, errno);
+}
+
+void CopyPermissions(const std::filesystem::path& Target, int Descriptor) {
+    struct stat Status {};
+    if (::stat(Target.c_str(), &Status) == 0)
+        ::fchmod(Descriptor, Status.st_mode & 07777);
+}
+
+void WriteAndFlush(TFileHandle& Handle, const std::string& Text, const std::string& FileName) {
+    WriteAll(Handle.Descriptor(), Text, FileName);
+    if (::fsync(Handle.Descriptor()) != 0)
+        RaiseCreateError(FileName, errno);
+    if (!Handle.Close())
+        RaiseCreateError(FileName, errno);
+}
+
+} // namespace
+
+void LoadModelFile(TMatrixManager& Model, const std::string& FileName) {
+    ReadModelText(ReadWholeFile(FileName), Model);
+}
+
+void SaveModelFile(const TMatrixManager& Model, const std::string& FileName) {
+    const std::string Text = ModelTextOf(Model);
+    const std::filesystem::path Target = SaveTarget(FileName);
+    CheckReplaceable(Target, FileName);
+    const std::filesystem::path Temporary = TemporaryNameBeside(Target);
+    TFileHandle Handle(::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (Handle.Descriptor() < 0)
+        RaiseCreateError(FileName, errno);
+    try {
+        CopyPermissions(Target, Handle.Descriptor());
+        WriteAndFlush(Handle, Text, FileName);
+        if (::rename(Temporary.c_str(), Target.c_str()) != 0)
+            RaiseCreateError(FileName, errno);
+    } catch (...) {
+        ::unlink(Temporary.c_str());
+        throw;
+    }
+}

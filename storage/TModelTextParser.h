@@ -1,0 +1,50 @@
+#pragma once
+
+#include "TModelTextLexer.h"
+#include "TParsedModel.h"
+
+#include <string_view>
+
+// The first phase of reading a model text: checks the whole grammar and
+// collects the model's header and property lines, touching no model.
+//
+// Forms that no model file holds are accepted and then set aside:
+// - object blocks nested in the model's block (also those opened with
+//   inherited or inline) describe components that a model does not own; their
+//   lines are checked and dropped, and nesting them is a loop, not recursion;
+// - a "[number]" after the class name is checked and ignored;
+// - sets "[...]", binary blocks "{...}" and collections "<item ... end>" are
+//   checked and kept as values of their kind, which no property takes.
+// Values nest (lists, collections) at most MaxValueDepth deep; a deeper value
+// is refused as "Invalid property value", so no text can exhaust the stack.
+//
+// Raises EParserError ("%s on line %d") for the first fault. Nothing after the
+// model's closing end is read.
+class TModelTextParser {
+public:
+    static constexpr int MaxValueDepth = 32;
+
+    explicit TModelTextParser(std::string_view Text) : FLexer(Text) {}
+
+    TParsedModel Parse();
+
+private:
+    void ParseHeader(std::string& ObjectName, std::string& ClassName);
+    void ParseBody(TParsedModel& Model);
+    TParsedProperty ParseProperty(int Depth);
+    TParsedValue ParseValue(int Depth);
+    TParsedValue ParseString();
+    TParsedValue ParseInteger();
+    TParsedValue ParseIdentifier();
+    TParsedValue ParseList(int Depth);
+    TParsedValue ParseSet();
+    TParsedValue ParseCollection(int Depth);
+    TParsedValue ParseBinary();
+
+    bool TokenIsObjectKeyword() const;
+    std::string ExpectIdentifier();
+    void ExpectSymbol(char Symbol);
+    void ExpectNumber();
+
+    TModelTextLexer FLexer;
+};

@@ -1,0 +1,180 @@
+#include "TModelTextWriter.h"
+
+#include "TMatrixManager.h"
+#include "TPublishedProperty.h"
+#include "Utf8.h"
+
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+// Characters written as they are between apostrophes; every other one is
+// written as a #code.
+template <typename TUnit> bool IsPlain(TUnit Unit) {
+    const auto Code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<TUnit>>(Unit));
+    return Code >= 32 && Code <= 127 && Code != '\'';
+}
+
+bool IsAscii(std::string_view Text) {
+    return std::all_of(Text.begin(), Text.end(),
+                       [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; });
+}
+
+bool IsStored(const TPublishedProperty& Property, const TPropertyValue& Value) {
+    if (Property.Name == "Name")
+        return false;
+    switch (Property.Kind) {
+    case TPropertyKind::String:
+        return !std::get<std::string>(Value).empty();
+    case TPropertyKind::Strings:
+        return !std::get<std::vector<std::string>>(Value).empty();
+    case TPropertyKind::Integer:
+    case TPropertyKind::Boolean:
+        break;
+    }
+    return !Property.DeclaredDefault || *Property.DeclaredDefault != Value;
+}
+
+} // namespace
+
+void TModelTextWriter::WriteModel(const TMatrixManager& Model) {
+    WriteHeader(Model);
+    for (const TPublishedProperty& Property : PublishedProperties())
+        WriteProperty(Model, Property);
+    if (Model.Left() != 0)
+        WriteIntegerLine("Left", Model.Left());
+    if (Model.Top() != 0)
+        WriteIntegerLine("Top", Model.Top());
+    FOutput += "end";
+    WriteLineEnd();
+}
+
+void TModelTextWriter::WriteHeader(const TMatrixManager& Model) {
+    FOutput += "object ";
+    if (!Model.Name().empty()) {
+        FOutput += Model.Name();
+        FOutput += ": ";
+    }
+    FOutput += Model.ClassName();
+    WriteLineEnd();
+}
+
+void TModelTextWriter::WriteProperty(const TMatrixManager& Model,
+                                     const TPublishedProperty& Property) {
+    const TPropertyValue Value = Property.Read(Model);
+    if (!IsStored(Property, Value))
+        return;
+    switch (Property.Kind) {
+    case TPropertyKind::Integer:
+        WriteIntegerLine(Property.Name, std::get<std::int32_t>(Value));
+        break;
+    case TPropertyKind::Boolean:
+        WritePropertyStart(Property.Name);
+        FOutput += std::get<bool>(Value) ? "True" : "False";
+        WriteLineEnd();
+        break;
+    case TPropertyKind::String:
+        WriteStringLine(Property.Name, std::get<std::string>(Value));
+        break;
+    case TPropertyKind::Strings:
+        WriteListLine(std::string(Property.Name) + ".Strings",
+                      std::get<std::vector<std::string>>(Value));
+        break;
+    }
+}
+
+void TModelTextWriter::WriteIntegerLine(std::string_view Path, std::int32_t Value) {
+    WritePropertyStart(Path);
+    FOutput += std::to_string(Value);
+    WriteLineEnd();
+}
+
+void TModelTextWriter::WriteStringLine(std::string_view Path, std::string_view Value) {
+    WritePropertyStart(Path);
+    WriteString(Value, 1);
+    WriteLineEnd();
+}
+
+// The list opens on the property line, each item stands on a line of its own
+// one level deeper, and the list closes directly after the last item.
+void TModelTextWriter::WriteListLine(std::string_view Path, const std::vector<std::string>& Lines) {
+    WritePropertyStart(Path);
+    FOutput += '(';
+    for (const std::string& Line : Lines) {
+        WriteLineEnd();
+        WriteIndent(2);
+        WriteString(Line, 2);
+    }
+    FOutput += ')';
+    WriteLineEnd();
+}
+
+void TModelTextWriter::WritePropertyStart(std::string_view Path) {
+    WriteIndent(1);
+    FOutput += Path;
+    FOutput += " = ";
+}
+
+// Level is the level of the line that holds the property or list item; the
+// pieces of a long string go one level deeper.
+void TModelTextWriter::WriteString(std::string_view Value, int Level) {
+    if (IsAscii(Value)) {
+        WritePieces(Value, Level);
+    } else {
+        const std::u16string Units = Utf16UnitsOf(Value);
+        WritePieces(std::u16string_view(Units), Level);
+    }
+}
+
+template <typename TUnit>
+void TModelTextWriter::WritePieces(std::basic_string_view<TUnit> Units, int Level) {
+    if (Units.empty()) {
+        FOutput += "''";
+        return;
+    }
+    if (Units.size() <= PieceLength) {
+        WriteEncoded(Units);
+        return;
+    }
+    for (std::size_t Start = 0; Start < Units.size(); Start += PieceLength) {
+        WriteLineEnd();
+        WriteIndent(Level + 1);
+        WriteEncoded(Units.substr(Start, PieceLength));
+        if (Start + PieceLength < Units.size())
+            FOutput += " +";
+    }
+}
+
+template <typename TUnit> void TModelTextWriter::WriteEncoded(std::basic_string_view<TUnit> Units) {
+    std::size_t Position = 0;
+    while (Position < Units.size()) {
+        if (!IsPlain(Units[Position])) {
+            FOutput += '#';
+            FOutput += std::to_string(static_cast<std::make_unsigned_t<TUnit>>(Units[Position]));
+            ++Position;
+            continue;
+        }
+        std::size_t RunEnd = Position;
+        while (RunEnd < Units.size() && IsPlain(Units[RunEnd]))
+            ++RunEnd;
+        FOutput += '\'';
+        if constexpr (std::is_same_v<TUnit, char>)
+            FOutput.append(Units.data() + Position, RunEnd - Position);
+        else
+            std::transform(Units.begin() + Position, Units.begin() + RunEnd,
+                           std::back_inserter(FOutput), [](TUnit Unit) { return char(Unit); });
+        FOutput += '\'';
+        Position = RunEnd;
+    }
+}
+
+void TModelTextWriter::WriteIndent(int Level) {
+    FOutput.append(std::size_t(Level) * 2, ' ');
+}
+
+void TModelTextWriter::WriteLineEnd() {
+    FOutput += "\r\n";
+}

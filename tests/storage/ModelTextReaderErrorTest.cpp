@@ -1,0 +1,178 @@
+#include "EStorageError.h"
+#include "ModelText.h"
+#include "TTesserine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string Block(const std::string& Lines) {
+    return "object TTesserine\r\n" + Lines + "end\r\n";
+}
+
+struct TErrorCase {
+    const char* Name;
+    std::string Text;
+    std::string Message;
+};
+
+class ModelTextErrors : public testing::TestWithParam<TErrorCase> {};
+
+TEST_P(ModelTextErrors, ReportsTheExactMessage) {
+    TTesserine Model;
+    try {
+        ReadModelText(GetParam().Text, Model);
+        ADD_FAILURE() << "no error";
+    } catch (const EStorageError& Error) {
+        EXPECT_EQ(std::string(Error.what()), GetParam().Message);
+    }
+}
+
+const std::string LongLine(5000, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, ModelTextErrors,
+    testing::Values(
+        TErrorCase{"EmptyText", "", "OBJECT expected on line 1"},
+        TErrorCase{"NoObjectKeyword", "\r\n\r\n  objects TTesserine end",
+                   "OBJECT expected on line 3"},
+        TErrorCase{"NoClassName", "object\r\n", "Identifier expected on line 2"},
+        TErrorCase{"NoClassAfterColon", "object Cross: 5 end", "Identifier expected on line 1"},
+        TErrorCase{"MissingEnd", "object TTesserine\r\n  Caption = 'x'\r\n",
+                   "Identifier expected on line 3"},
+        TErrorCase{"MissingEndWithoutLastLineFeed", "object TTesserine\n\n  Rows = 5",
+                   "Identifier expected on line 3"},
+        TErrorCase{"PathSegmentMissing", Block("  Comments. = ()\r\n"),
+                   "Identifier expected on line 2"},
+        TErrorCase{"LineStartsWithNoName", Block("  = 5\r\n"), "Identifier expected on line 2"},
+        TErrorCase{"EqualsMissing", Block("  Caption 'x'\r\n"), "''='' expected on line 2"},
+        TErrorCase{"HeaderNumberMissing", "object TTesserine [x] end", "Number expected on line 1"},
+        TErrorCase{"HeaderBracketUnclosed", "object TTesserine [1\r\nend",
+                   "'']'' expected on line 2"},
+        TErrorCase{"PlusWithoutString", Block("  Caption = 'a' +\r\n    5\r\n"),
+                   "String expected on line 3"},
+        TErrorCase{"QuoteReachesLineEnd", Block("  Caption = 'abc\r\n"),
+                   "Invalid string constant on line 2"},
+        TErrorCase{"QuoteReachesTextEnd", "object TTesserine Caption = 'abc",
+                   "Invalid string constant on line 1"},
+        TErrorCase{"QuoteReachesNul", "object TTesserine Caption = 'a\0' end"s,
+                   "Invalid string constant on line 1"},
+        TErrorCase{"CodeTooLarge", Block("  Caption = #65536\r\n"),
+                   "Invalid string constant on line 2"},
+        TErrorCase{"CodeWithoutDigits", Block("  Caption = 'a'#x\r\n"),
+                   "Invalid string constant on line 2"},
+        TErrorCase{"ValueOfNoKind", Block("  Caption = )\r\n"), "Invalid property value on line 2"},
+        TErrorCase{"MinusWithoutDigits", Block("  Tag = -\r\n"),
+                   "Invalid property value on line 2"},
+        TErrorCase{"ListUnclosed", "object TTesserine\r\n  Comments.Strings = ('a'\r\n",
+                   "Invalid property value on line 3"},
+        TErrorCase{"ValuesNestedTooDeeply",
+                   "object TTesserine X = " + std::string(100, '(') + "\r\n",
+                   "Invalid property value on line 1"},
+        TErrorCase{"LineTooLong", Block("  Caption = '" + LongLine + "'\r\n"),
+                   "Line too long on line 2"},
+        TErrorCase{"FirstLineTooLong", "object TTesserine " + LongLine, "Line too long on line 1"},
+        TErrorCase{"OddBinaryDigits", Block("  Data = {0A1}\r\n"),
+                   "Invalid binary value on line 2"},
+        TErrorCase{"NoHexInBinary", Block("  Data = {0A\r\n  1G}\r\n"),
+                   "Invalid binary value on line 3"},
+        TErrorCase{"BinaryUnclosed", "object TTesserine\r\n  Data = {0A\r\n\r\n",
+                   "Invalid binary value on line 4"},
+        TErrorCase{"SetWithoutComma", Block("  Data = [a b]\r\n"), "'','' expected on line 2"},
+        TErrorCase{"CollectionWithoutItem", Block("  Data = <x>\r\n"), "ITEM expected on line 2"}),
+    [](const testing::TestParamInfo<TErrorCase>& Info) { return Info.param.Name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Apply, ModelTextErrors,
+    testing::Values(
+        TErrorCase{"MisspeltProperty", Block("  Colums = 5\r\n"),
+                   "Error reading TTesserine.Colums: Property Colums does not exist"},
+        TErrorCase{"NamedModel", "object Cross: TTesserine\r\n  caption.Text = 'x'\r\nend",
+                   "Error reading Cross.caption.Text: Invalid property path"},
+        TErrorCase{"PathThroughAnInteger", Block("  Rows.Count = 5\r\n"),
+                   "Error reading TTesserine.Rows.Count: Invalid property path"},
+        TErrorCase{"UnknownListProperty", Block("  Comments.Count = 5\r\n"),
+                   "Error reading TTesserine.Comments.Count: Property Count does not exist"},
+        TErrorCase{"UnknownSegmentBeforeLast", Block("  Lines.Strings = ()\r\n"),
+                   "Error reading TTesserine.Lines.Strings: Property Lines does not exist"},
+        TErrorCase{"PathBeyondStrings", Block("  Comments.Strings.X = ()\r\n"),
+                   "Error reading TTesserine.Comments.Strings.X: Property Strings does not exist"},
+        TErrorCase{"StringForInteger", Block("  Columns = '5'\r\n"),
+                   "Error reading TTesserine.Columns: Invalid property value"},
+        TErrorCase{"FloatForInteger", Block("  Columns = 5.0\r\n"),
+                   "Error reading TTesserine.Columns: Invalid property value"},
+        TErrorCase{"IntegerPast32Bits", Block("  Tag = 2147483648\r\n"),
+                   "Error reading TTesserine.Tag: Invalid property value"},
+        TErrorCase{"HexPast32Bits", Block("  Left = $FFFFFFFF\r\n"),
+                   "Error reading TTesserine.Left: Invalid property value"},
+        TErrorCase{"IntegerPast64Bits", Block("  Tag = -99999999999999999999999\r\n"),
+                   "Error reading TTesserine.Tag: Invalid property value"},
+        TErrorCase{"IdentifierForString", Block("  Caption = Cross\r\n"),
+                   "Error reading TTesserine.Caption: Invalid property value"},
+        TErrorCase{"ListForString", Block("  Caption = ('x')\r\n"),
+                   "Error reading TTesserine.Caption: Invalid property value"},
+        TErrorCase{"StringForList", Block("  Comments.Strings = 'x'\r\n"),
+                   "Error reading TTesserine.Comments.Strings: Invalid property value"},
+        TErrorCase{"ListWithNumber", Block("  Comments.Strings = ('x' 5)\r\n"),
+                   "Error reading TTesserine.Comments.Strings: Invalid property value"},
+        TErrorCase{"ListWithoutStrings", Block("  Comments = ('x')\r\n"),
+                   "Error reading TTesserine.Comments: Invalid property value"},
+        TErrorCase{"OtherIdentifierForBoolean", Block("  ShowCenterLines = Yes\r\n"),
+                   "Error reading TTesserine.ShowCenterLines: Invalid property value"},
+        TErrorCase{"IntegerForBoolean", Block("  ShowCenterLines = 1\r\n"),
+                   "Error reading TTesserine.ShowCenterLines: Invalid property value"},
+        TErrorCase{"SetForInteger", Block("  Tag = [a, 1]\r\n"),
+                   "Error reading TTesserine.Tag: Invalid property value"},
+        TErrorCase{"BinaryForString", Block("  Caption = {00FF}\r\n"),
+                   "Error reading TTesserine.Caption: Invalid property value"},
+        TErrorCase{"CollectionForString", Block("  Caption = <item Tag = 1 end>\r\n"),
+                   "Error reading TTesserine.Caption: Invalid property value"},
+        TErrorCase{"TooManyRows", Block("  Rows = 5000\r\n"),
+                   "Error reading TTesserine.Rows: Invalid property value"},
+        TErrorCase{"NegativeColumns", Block("  Columns = -1\r\n"),
+                   "Error reading TTesserine.Columns: Invalid property value"},
+        TErrorCase{"ZeroPixelSize", Block("  PixelSize = 0\r\n"),
+                   "Error reading TTesserine.PixelSize: Invalid property value"},
+        TErrorCase{"NameNoIdentifier", Block("  Name = '1st'\r\n"),
+                   "Error reading TTesserine.Name: ''1st'' is not a valid component name"}),
+    [](const testing::TestParamInfo<TErrorCase>& Info) { return Info.param.Name; });
+
+TEST(ModelTextReaderFailure, SyntaxErrorLeavesTheModelUntouched) {
+    TTesserine Model;
+    Model.SetName("Kept");
+    const std::string Before = ModelTextOf(Model);
+    EXPECT_THROW(
+        ReadModelText("object New: TTesserine\r\n  Caption = 'x'\r\n  Rows = 3\r\n  Tag = )\r\nend",
+                      Model),
+        EParserError);
+    EXPECT_EQ(ModelTextOf(Model), Before);
+}
+
+TEST(ModelTextReaderFailure, ApplyErrorKeepsWhatWasAppliedBefore) {
+    TTesserine Model;
+    try {
+        ReadModelText(
+            "object Partial: TTesserine\r\n  Caption = 'x'\r\n  Colums = 5\r\n  Rows = 3\r\nend",
+            Model);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& Error) {
+        EXPECT_STREQ(Error.what(), "Error reading Partial.Colums: Property Colums does not exist");
+    }
+    EXPECT_EQ(Model.Name(), "Partial");
+    EXPECT_EQ(Model.Caption(), "x");
+    EXPECT_EQ(Model.Rows(), 49);
+}
+
+TEST(ModelTextReaderFailure, ModelNameInTheMessageIsTheCurrentOne) {
+    TTesserine Model;
+    try {
+        ReadModelText("object First: TTesserine\r\n  Name = 'Second'\r\n  Tag = 'x'\r\nend", Model);
+        ADD_FAILURE() << "no error";
+    } catch (const EReadError& Error) {
+        EXPECT_STREQ(Error.what(), "Error reading Second.Tag: Invalid property value");
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "ModelText.h"
+#include "TGameOfLife.h"
+#include "TTesserine.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+// The golden files are written by hand from the format's rules. After a
+// deliberate change of the format, run the tests once with
+// TESSERINE_UPDATE_GOLDEN=1 to rewrite them, and review the difference.
+void ExpectGolden(const std::string& Actual, const std::string& Name) {
+    const std::filesystem::path File = std::filesystem::path(STORAGE_TEST_DATA) / "golden" / Name;
+    if (std::getenv("TESSERINE_UPDATE_GOLDEN") != nullptr)
+        std::ofstream(File, std::ios::binary) << Actual;
+    EXPECT_EQ(ReadFileBytes(File), Actual) << Name;
+}
+
+constexpr const char* CrossGrid = "222222222"
+                                  "200000002"
+                                  "200000002"
+                                  "200010002"
+                                  "200111002"
+                                  "200010002"
+                                  "200000002"
+                                  "200000002"
+                                  "222222222";
+
+TTesserine& MakeCross(TTesserine& Model) {
+    Model.SetTag(3);
+    Model.SetCaption("Cross");
+    Model.SetRows(9);
+    Model.SetColumns(9);
+    Model.SetPixelSize(12);
+    Model.SetShowCenterLines(true);
+    Model.SetPixelsMatrix(CrossGrid);
+    Model.Comments() = {
+        "A cross of five active cells in the middle of a square of walls; watch it grow.",
+        "[Deutsch.lng]", "Ein Kreuz aus f\u00fcnf aktiven Zellen."};
+    return Model;
+}
+
+std::string CaptionLines(const std::string& Caption) {
+    TGameOfLife Model;
+    Model.SetCaption(Caption);
+    const std::string Text = ModelTextOf(Model);
+    const std::size_t Start = Text.find("  Caption = ");
+    const std::size_t End = Text.find("  Columns = ");
+    return Start == std::string::npos ? std::string() : Text.substr(Start, End - Start);
+}
+
+} // namespace
+
+TEST(ModelTextWriter, WritesTheCrossByteForByte) {
+    TTesserine Model;
+    ExpectGolden(ModelTextOf(MakeCross(Model)), "Cross.tsn");
+}
+
+TEST(ModelTextWriter, WritesANewModelIn45Lines) {
+    TTesserine Model;
+    const std::string Text = ModelTextOf(Model);
+    ExpectGolden(Text, "NewTesserine.tsn");
+}
+
+TEST(ModelTextWriter, WritesToAStreamAtItsPosition) {
+    TTesserine Model;
+    std::ostringstream Output;
+    Output << "prefix";
+    WriteModelText(Model, Output);
+    EXPECT_EQ(Output.str(), "prefix" + ModelTextOf(Model));
+}
+
+TEST(ModelTextWriter, HeaderNamesANamedModel) {
+    TGameOfLife Model;
+    Model.SetName("Glider1");
+    EXPECT_EQ(ModelTextOf(Model).substr(0, 34), "object Glider1: TGameOfLife\r\n  Cap");
+}
+
+TEST(ModelTextWriter, LeavesOutEmptyAndDefaultValues) {
+    TTesserine Model;
+    Model.SetCaption("");
+    Model.SetTag(0);
+    Model.SetShowCenterLines(false);
+    Model.SetRows(0);
+    EXPECT_EQ(ModelTextOf(Model),
+              "object TTesserine\r\n  Columns = 49\r\n  PixelSize = 10\r\n  Rows = 0\r\nend\r\n");
+}
+
+TEST(ModelTextWriter, WritesNegativeTagAndDesignPositionLast) {
+    TTesserine Model;
+    Model.SetTag(-7);
+    Model.SetRows(0);
+    Model.SetLeft(65535);
+    Model.SetTop(12);
+    EXPECT_EQ(ModelTextOf(Model),
+              "object TTesserine\r\n  Tag = -7\r\n  Caption = 'Tesserine'\r\n  Columns = 49\r\n"
+              "  PixelSize = 10\r\n  Rows = 0\r\n  Left = 65535\r\n  Top = 12\r\nend\r\n");
+}
+
+TEST(ModelTextWriter, WritesCommentListsWithEmptyAndCodedLines) {
+    TTesserine Model;
+    Model.SetRows(0);
+    Model.Comments() = {"", "It's", "a\tb"};
+    const std::string Text = ModelTextOf(Model);
+    EXPECT_NE(Text.find("  Comments.Strings = (\r\n    ''\r\n    'It'#39's'\r\n    'a'#9'b')\r\n"),
+              std::string::npos)
+        << Text;
+}
+
+struct TStringLayoutCase {
+    const char* Name;
+    std::string Caption;
+    std::string Lines;
+};
+
+class ModelTextStringLayout : public testing::TestWithParam<TStringLayoutCase> {};
+
+TEST_P(ModelTextStringLayout, CutsAndCodesStrings) {
+    EXPECT_EQ(CaptionLines(GetParam().Caption), GetParam().Lines);
+}
+
+const std::string A64(64, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModelTextStringLayout,
+    testing::Values(
+        TStringLayoutCase{"SixtyFourStayOnTheLine", A64, "  Caption = '" + A64 + "'\r\n"},
+        TStringLayoutCase{"SixtyFiveTakeTwoLines", A64 + "b",
+                          "  Caption = \r\n    '" + A64 + "' +\r\n    'b'\r\n"},
+        TStringLayoutCase{"ApostropheIsCoded", "It's", "  Caption = 'It'#39's'\r\n"},
+        TStringLayoutCase{"ControlCharacters", "\t\r\n\0x"s, "  Caption = #9#13#10#0'x'\r\n"},
+        TStringLayoutCase{"DeleteIsPlain", "a\x7f", "  Caption = 'a\x7f'\r\n"},
+        TStringLayoutCase{"LatinAndCyrillic", "f\u00fcnf \u0414a",
+                          "  Caption = 'f'#252'nf '#1044'a'\r\n"},
+        TStringLayoutCase{"OutsideTheBasicPlaneTakesTwoCodes", "x\U0001F600",
+                          "  Caption = 'x'#55357#56832\r\n"},
+        TStringLayoutCase{"InvalidUtf8BytesAreLatinCodes", "a\xff\xc3",
+                          "  Caption = 'a'#255#195\r\n"},
+        TStringLayoutCase{"CodedCharacterCountsAsOne", std::string(63, 'a') + "\u00fc",
+                          "  Caption = '" + std::string(63, 'a') + "'#252\r\n"},
+        TStringLayoutCase{"PairSplitAtAPieceEnd", std::string(63, 'a') + "\U0001F600",
+                          "  Caption = \r\n    '" + std::string(63, 'a') +
+                              "'#55357 +\r\n    #56832\r\n"}),
+    [](const testing::TestParamInfo<TStringLayoutCase>& Info) { return Info.param.Name; });

@@ -1,0 +1,140 @@
+#include "SampleLibraries.h"
+#include "EStorageError.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string SampleText(const char* ClassName, const std::string& Caption, int Tag) {
+    return std::string("object ") + ClassName + "\r\n  Tag = " + std::to_string(Tag) +
+           "\r\n  Caption = '" + Caption +
+           "'\r\n  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '1021'\r\nend\r\n";
+}
+
+std::vector<std::string> Texts(const TModelList& List) {
+    std::vector<std::string> Result;
+    for (int Index = 0; Index < List.Count(); ++Index)
+        Result.push_back(List.Item(Index).Text);
+    return Result;
+}
+
+using TNames = std::vector<std::string>;
+
+class SampleLibraries : public testing::Test {
+protected:
+    void AddTesserine(const std::string& File, const std::string& Caption, int Tag) {
+        FFolder.WriteFile("Tesserine/" + File, SampleText("TTesserine", Caption, Tag));
+    }
+    void AddEvolution(const std::string& File, const std::string& Caption, int Tag) {
+        FFolder.WriteFile("Evolution/" + File, SampleText("TEvolution", Caption, Tag));
+    }
+    void AddGameOfLife(const std::string& File, const std::string& Caption) {
+        FFolder.WriteFile("GameOfLife/" + File, SampleText("TGameOfLife", Caption, 0));
+    }
+    std::string ScanError() {
+        try {
+            LoadSampleLibraries(FFolder.Path(), FLibraries);
+        } catch (const EStorageError& Error) {
+            return Error.what();
+        }
+        return "";
+    }
+
+    TTemporaryFolder FFolder;
+    TModelLibraries FLibraries;
+};
+
+} // namespace
+
+TEST_F(SampleLibraries, TagMovesTesserineModelsAmongThoseLoadedBefore) {
+    AddTesserine("a.tsn", "first", 0);
+    AddTesserine("b.tsn", "second", 1);
+    AddTesserine("c.tsn", "third", 0);
+    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(Texts(FLibraries.Tesserine), (TNames{"second", "first", "third"}));
+}
+
+TEST_F(SampleLibraries, AscendingTagsKeepTheirOrder) {
+    AddTesserine("a.tsn", "one", 1);
+    AddTesserine("b.tsn", "two", 2);
+    AddTesserine("c.tsn", "three", 3);
+    AddTesserine("d.tsn", "also first", 1);
+    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(Texts(FLibraries.Tesserine), (TNames{"also first", "one", "two", "three"}));
+}
+
+TEST_F(SampleLibraries, EntriesAreVisitedInFileNameOrderAndMatchInAnyCase) {
+    AddGameOfLife("b.gl", "b");
+    AddGameOfLife("A.GL", "A");
+    AddGameOfLife(".hidden.gl", "hidden");
+    AddGameOfLife("c.gl", "c");
+    FFolder.WriteFile("GameOfLife/readme.txt", "not a model");
+    FFolder.WriteFile("GameOfLife/d.gl.bak", "not a model");
+    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(Texts(FLibraries.GameOfLife), (TNames{"hidden", "A", "b", "c"}));
+}
+
+TEST_F(SampleLibraries, TagOfOtherKindsIsIgnored) {
+    AddEvolution("a.evo", "a", 0);
+    AddEvolution("b.evo", "b", 1);
+    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(Texts(FLibraries.Evolution), (TNames{"a", "b"}));
+}
+
+TEST_F(SampleLibraries, LoadedModelsHaveTheirGridAsFirstState) {
+    AddTesserine("a.tsn", "a", 0);
+    EXPECT_EQ(ScanError(), "");
+    const TMatrixManager& Model = *FLibraries.Tesserine.Item(0).Model;
+    EXPECT_STREQ(Model.ClassName(), "TTesserine");
+    EXPECT_EQ(Model.FirstMatrix(), "1021");
+    EXPECT_EQ(Model.HistoryCount(), 1u);
+}
+
+TEST_F(SampleLibraries, TooLargeTagEndsTheScan) {
+    AddTesserine("a.tsn", "a", 2);
+    AddTesserine("b.tsn", "b", 0);
+    AddEvolution("a.evo", "evolution", 0);
+    AddGameOfLife("a.gl", "life");
+    EXPECT_EQ(ScanError(), "Unable to insert a line");
+    EXPECT_EQ(FLibraries.Tesserine.Count(), 0);
+    EXPECT_EQ(FLibraries.Evolution.Count(), 0);
+    EXPECT_EQ(FLibraries.GameOfLife.Count(), 0);
+}
+
+TEST_F(SampleLibraries, MissingFolderIsNoError) {
+    AddTesserine("a.tsn", "a", 0);
+    AddGameOfLife("a.gl", "life");
+    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(FLibraries.Tesserine.Count(), 1);
+    EXPECT_EQ(FLibraries.Evolution.Count(), 0);
+    EXPECT_EQ(FLibraries.GameOfLife.Count(), 1);
+}
+
+TEST_F(SampleLibraries, FirstErrorEndsTheScanAndKeepsWhatWasAdded) {
+    AddTesserine("a.tsn", "a", 0);
+    AddEvolution("a.evo", "first", 0);
+    FFolder.WriteFile("Evolution/b.evo", "object TEvolution\r\n  Colums = 3\r\nend\r\n");
+    AddEvolution("c.evo", "third", 0);
+    AddGameOfLife("a.gl", "life");
+    EXPECT_EQ(ScanError(), "Error reading TEvolution.Colums: Property Colums does not exist");
+    EXPECT_EQ(Texts(FLibraries.Tesserine), TNames{"a"});
+    EXPECT_EQ(Texts(FLibraries.Evolution), TNames{"first"});
+    EXPECT_EQ(FLibraries.GameOfLife.Count(), 0);
+}
+
+TEST_F(SampleLibraries, MatchingFolderEntryEndsTheScan) {
+    std::filesystem::create_directories(FFolder.Path() / "Tesserine" / "folder.tsn");
+    const std::string Entry = (FFolder.Path() / "Tesserine" / "folder.tsn").string();
+    EXPECT_EQ(ScanError(), "Cannot open file \"" + Entry + "\". Is a directory");
+}
+
+TEST(ModelList, MoveRefusesAPositionPastTheEnd) {
+    TModelList List;
+    List.Add("a", nullptr);
+    List.Add("b", nullptr);
+    List.Move(1, 0);
+    EXPECT_EQ(Texts(List), (TNames{"b", "a"}));
+    EXPECT_THROW(List.Move(0, 2), EListError);
+    EXPECT_EQ(Texts(List), TNames{"a"});
+}
