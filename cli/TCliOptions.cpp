@@ -1,0 +1,88 @@
+#include "TCliOptions.h"
+
+#include "ModelFileKind.h"
+
+#include <charconv>
+
+namespace {
+
+std::uint64_t MoveCountOf(std::string_view Text) {
+    std::uint64_t Count = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Count);
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size())
+        throw EUsageError("--moves needs a number of moves, not \"" + std::string(Text) + "\"");
+    return Count;
+}
+
+// Walks the arguments; an option that takes a value takes the next argument.
+class TArgumentReader {
+public:
+    explicit TArgumentReader(std::span<const std::string_view> Arguments) : FArguments(Arguments) {}
+
+    bool AtEnd() const { return FNext == FArguments.size(); }
+    std::string_view Take() { return FArguments[FNext++]; }
+    std::string_view TakeValueOf(std::string_view Option) {
+        if (AtEnd())
+            throw EUsageError(std::string(Option) + " needs a value");
+        return Take();
+    }
+
+private:
+    std::span<const std::string_view> FArguments;
+    std::size_t FNext = 0;
+};
+
+void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOptions& Options) {
+    if (Argument == "--help")
+        Options.Help = true;
+    else if (Argument == "--moves")
+        Options.Moves = MoveCountOf(Reader.TakeValueOf(Argument));
+    else if (Argument == "--save")
+        Options.SaveFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--stats")
+        Options.Stats = true;
+    else if (Argument == "--gif" || Argument == "--still")
+        throw EUsageError(std::string(Argument) + " is not available in this build");
+    else if (Argument.starts_with("--"))
+        throw EUsageError("unknown option " + std::string(Argument));
+    else if (!Options.ModelFile.empty())
+        throw EUsageError("only one model file can be given");
+    else
+        Options.ModelFile = Argument;
+}
+
+} // namespace
+
+TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
+    TCliOptions Options;
+    TArgumentReader Reader(Arguments);
+    while (!Reader.AtEnd())
+        TakeArgument(Reader.Take(), Reader, Options);
+    if (Options.Help)
+        return Options;
+    if (Options.ModelFile.empty())
+        throw EUsageError("no model file given");
+    if (!ModelKindOfFileName(Options.ModelFile))
+        throw EUsageError("the model file must end in .tsn, .evo or .gl: " + Options.ModelFile);
+    return Options;
+}
+
+std::string_view CliUsage() {
+    return "Usage: tesserine-cli MODEL [--moves N] [--save FILE] [--gif FILE | --still FILE] "
+           "[--stats]\n"
+           "\n"
+           "Reads the model file MODEL (.tsn Tesserine, .evo Evolution, .gl Game of Life,\n"
+           "in any letter case), makes its grid the first state and runs its rule.\n"
+           "\n"
+           "  --moves N     make N moves of the model's rule (default 0)\n"
+           "  --save FILE   write the model to FILE after the moves\n"
+           "  --gif FILE    (not available in this build)\n"
+           "  --still FILE  (not available in this build)\n"
+           "  --stats       after loading and after each move, print the move counter, a tab\n"
+           "                and the Active Pixels counter (for an Evolution model, the\n"
+           "                colony statistics)\n"
+           "  --help        print this help\n"
+           "\n"
+           "Exit status: 0 done, 1 a file could not be read or written (the message goes\n"
+           "to standard error), 2 the command line does not follow this usage.\n";
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A command line that does not follow the usage; the tool prints the reason
+// and the usage and exits with status 2.
+class EUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the command line of tesserine-cli asks for.
+struct TCliOptions {
+    bool Help = false;
+    std::string ModelFile;
+    std::uint64_t Moves = 0;
+    std::optional<std::string> SaveFile;
+    bool Stats = false;
+};
+
+// Parses the arguments after the program name. Raises EUsageError for an
+// unknown option, a missing or extra argument, a move count that is no
+// non-negative decimal number, and a model file whose extension names no kind
+// of model.
+TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments);
+
+std::string_view CliUsage();
