@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 const std::filesystem::path RepositoryRoot = REPOSITORY_ROOT;
@@ -84,26 +87,67 @@ TEST_F(CliTool, FileErrorsPrintTheMessage) {
                                   "/no/such/folder.tsn\". No such file or directory\n");
 }
 
-class CliUsageErrors : public testing::TestWithParam<std::vector<std::string>> {};
+struct TUsageCase {
+    const char* Name;
+    std::vector<std::string> Arguments;
+};
+
+class CliUsageErrors : public testing::TestWithParam<TUsageCase> {};
 
 TEST_P(CliUsageErrors, PrintTheUsageAndExitWithStatus2) {
     TTemporaryFolder Folder;
     Folder.WriteFile("a.tsn", CrossText);
-    const TCliProcess Process = TCliProcess::Run(GetParam(), Folder.Path());
+    const TCliProcess Process = TCliProcess::Run(GetParam().Arguments, Folder.Path());
     EXPECT_EQ(Process.Status, 2);
     EXPECT_EQ(Process.Output, "");
     EXPECT_NE(Process.Errors.find("Usage: tesserine-cli MODEL"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliUsageErrors,
-                         testing::Values(std::vector<std::string>{},
-                                         std::vector<std::string>{"a.txt"},
-                                         std::vector<std::string>{"a"},
-                                         std::vector<std::string>{"a.tsn", "b.tsn"},
-                                         std::vector<std::string>{"a.tsn", "--moves"},
-                                         std::vector<std::string>{"a.tsn", "--moves", "-1"},
-                                         std::vector<std::string>{"a.tsn", "--moves", "3x"},
-                                         std::vector<std::string>{"a.tsn", "--save"},
-                                         std::vector<std::string>{"a.tsn", "--colour"},
-                                         std::vector<std::string>{"a.tsn", "--gif", "a.gif"},
-                                         std::vector<std::string>{"a.tsn", "--still", "a.gif"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsageErrors,
+    testing::Values(TUsageCase{"NoArguments", {}}, TUsageCase{"OtherExtension", {"a.txt"}},
+                    TUsageCase{"NoExtension", {"a"}}, TUsageCase{"TwoModels", {"a.tsn", "b.tsn"}},
+                    TUsageCase{"MovesWithoutNumber", {"a.tsn", "--moves"}},
+                    TUsageCase{"NegativeMoves", {"a.tsn", "--moves", "-1"}},
+                    TUsageCase{"MovesNotANumber", {"a.tsn", "--moves", "3x"}},
+                    TUsageCase{"SaveWithoutFile", {"a.tsn", "--save"}},
+                    TUsageCase{"UnknownOption", {"a.tsn", "--colour"}},
+                    TUsageCase{"GifNotYetAvailable", {"a.tsn", "--gif", "a.gif"}},
+                    TUsageCase{"StillNotYetAvailable", {"a.tsn", "--still", "a.gif"}}),
+    [](const testing::TestParamInfo<TUsageCase>& Info) { return Info.param.Name; });
+
+// Every shipped sample must load and run in the tool, from the repository
+// root as the program itself reads them.
+class CliSamples : public testing::TestWithParam<std::string> {};
+
+TEST_P(CliSamples, LoadAndRun) {
+    const TCliProcess Process =
+        TCliProcess::Run({GetParam(), "--moves", "3", "--stats"}, RepositoryRoot);
+    EXPECT_EQ(Process.Status, 0) << Process.Errors;
+    EXPECT_EQ(std::count(Process.Output.begin(), Process.Output.end(), '\n'), 4);
+}
+
+std::vector<std::string> SampleFiles() {
+    std::vector<std::string> Files;
+    for (const char* Folder : {"Tesserine", "Evolution", "GameOfLife"})
+        for (const auto& Entry : std::filesystem::directory_iterator(RepositoryRoot / Folder))
+            Files.push_back(std::string(Folder) + "/" + Entry.path().filename().string());
+    std::sort(Files.begin(), Files.end());
+    return Files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CliSamples, testing::ValuesIn(SampleFiles()),
+                         [](const testing::TestParamInfo<std::string>& Info) {
+                             std::string Name = Info.param;
+                             std::replace_if(
+                                 Name.begin(), Name.end(), [](char C) { return !std::isalnum(C); },
+                                 '_');
+                             return Name;
+                         });
+
+TEST(CliTool, RunsTheCrossSampleFromTheRepositoryRoot) {
+    const TCliProcess Process =
+        TCliProcess::Run({"Tesserine/Cross.tsn", "--moves", "3", "--stats"}, RepositoryRoot);
+    EXPECT_EQ(Process.Status, 0);
+    EXPECT_EQ(Process.Output, "0\t5\n1\t20\n2\t24\n3\t24\n");
+}

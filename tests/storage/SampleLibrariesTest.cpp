@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string SampleText(const char* ClassName, const std::string& Caption, int Tag) {
@@ -137,4 +139,26 @@ TEST(ModelList, MoveRefusesAPositionPastTheEnd) {
     EXPECT_EQ(Texts(List), (TNames{"b", "a"}));
     EXPECT_THROW(List.Move(0, 2), EListError);
     EXPECT_EQ(Texts(List), TNames{"a"});
+}
+
+// The shipped samples: the Tesserine models in the order their Tags give, and
+// every model with a caption and comments in English, German and Russian.
+TEST(ShippedSamples, LoadInTheirDeliberateOrder) {
+    TModelLibraries Libraries;
+    LoadSampleLibraries(REPOSITORY_ROOT, Libraries);
+    EXPECT_EQ(Texts(Libraries.Tesserine), (TNames{"Atom", "Butterfly", "Cross", "Diamond", "Echo",
+                                                  "Heart", "Invader", "Kaleidoscope"}));
+    EXPECT_GE(Libraries.GameOfLife.Count(), 6);
+    EXPECT_GE(Libraries.Evolution.Count(), 3);
+    for (TModelList* List : {&Libraries.Tesserine, &Libraries.Evolution, &Libraries.GameOfLife})
+        for (int Index = 0; Index < List->Count(); ++Index) {
+            const std::vector<std::string>& Comments = List->Item(Index).Model->Comments();
+            const auto Section = [&](const char* Tag) {
+                return std::find(Comments.begin(), Comments.end(), Tag);
+            };
+            EXPECT_FALSE(Comments.empty() || Comments.front().starts_with("["))
+                << List->Item(Index).Text;
+            EXPECT_LT(Section("[Deutsch.lng]"), Section("[Russian.lng]")) << List->Item(Index).Text;
+            EXPECT_NE(Section("[Russian.lng]"), Comments.end()) << List->Item(Index).Text;
+        }
 }
