@@ -14,6 +14,18 @@ cmake --build build/release -j "$jobs"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSERINE_SANITIZE=ON
 cmake --build build/test -j "$jobs"
 
+# Fuzz the model reader for a bounded time in a clang build with the
+# sanitizers, seeded with the samples and the inputs kept from earlier faults.
+# A fault stops the script; keep its input (build/fuzz/crash-*) in
+# tests/storage/fuzz-regressions/ once it is mended.
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTESSERINE_SANITIZE=ON -DTESSERINE_BUILD_FUZZERS=ON -DTESSERINE_BUILD_UI=OFF
+cmake --build build/fuzz -j "$jobs" --target read_model_text_fuzzer
+mkdir -p build/fuzz/corpus
+build/fuzz/tests/storage/read_model_text_fuzzer build/fuzz/corpus Tesserine GameOfLife Evolution \
+  tests/storage/golden tests/storage/fuzz-regressions -dict=tests/storage/ReadModelText.dict \
+  -max_len=16384 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ -print_final_stats=1
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

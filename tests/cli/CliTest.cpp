@@ -92,6 +92,11 @@ struct TUsageCase {
     std::vector<std::string> Arguments;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TUsageCase& Case, std::ostream* Output) {
+    *Output << Case.Name;
+}
+
 class CliUsageErrors : public testing::TestWithParam<TUsageCase> {};
 
 TEST_P(CliUsageErrors, PrintTheUsageAndExitWithStatus2) {
@@ -145,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, CliSamples, testing::ValuesIn(SampleFiles()),
                              return Name;
                          });
 
-TEST(CliTool, RunsTheCrossSampleFromTheRepositoryRoot) {
+TEST(CliRepository, RunsTheCrossSampleFromTheRepositoryRoot) {
     const TCliProcess Process =
         TCliProcess::Run({"Tesserine/Cross.tsn", "--moves", "3", "--stats"}, RepositoryRoot);
     EXPECT_EQ(Process.Status, 0);

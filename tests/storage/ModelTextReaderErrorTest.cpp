@@ -18,6 +18,11 @@ struct TErrorCase {
     std::string Message;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TErrorCase& Case, std::ostream* Output) {
+    *Output << Case.Name;
+}
+
 class ModelTextErrors : public testing::TestWithParam<TErrorCase> {};
 
 TEST_P(ModelTextErrors, ReportsTheExactMessage) {

@@ -24,6 +24,11 @@ struct TReadCase {
     std::function<void(const TMatrixManager&)> Check;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TReadCase& Case, std::ostream* Output) {
+    *Output << Case.Name;
+}
+
 class ModelTextReading : public testing::TestWithParam<TReadCase> {};
 
 TEST_P(ModelTextReading, AppliesTheText) {

@@ -120,6 +120,11 @@ struct TStringLayoutCase {
     std::string Lines;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TStringLayoutCase& Case, std::ostream* Output) {
+    *Output << Case.Name;
+}
+
 class ModelTextStringLayout : public testing::TestWithParam<TStringLayoutCase> {};
 
 TEST_P(ModelTextStringLayout, CutsAndCodesStrings) {
