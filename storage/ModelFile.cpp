@@ -55,7 +55,8 @@ private:
 
 // Only regular files are read: a device or a pipe could deliver text without
 // end. The file is opened without blocking so that a pipe cannot hang here.
-int OpenRegularFile(const std::string& FileName, TFileHandle& Handle) {
+// Gives the file's size.
+std::size_t CheckRegularFile(const std::string& FileName, const TFileHandle& Handle) {
     if (Handle.Descriptor() < 0)
         RaiseOpenError(FileName, errno);
     struct stat Status {};
@@ -65,18 +66,19 @@ int OpenRegularFile(const std::string& FileName, TFileHandle& Handle) {
         RaiseOpenError(FileName, EISDIR);
     if (!S_ISREG(Status.st_mode))
         throw EFileOpenError(FullPathOf(FileName), "Not a regular file");
-    return Handle.Descriptor();
+    return std::size_t(Status.st_size);
 }
 
+// Reads up to the end of the file, which may have grown since it was measured.
 std::string ReadWholeFile(const std::string& FileName) {
     TFileHandle Handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    const int Descriptor = OpenRegularFile(FileName, Handle);
-    std::string Text;
+    std::string Text(CheckRegularFile(FileName, Handle) + 1, '\0');
     std::size_t Length = 0;
     for (;;) {
-        if (Text.size() - Length < 65536)
-            Text.resize(Text.size() * 2 + 65536);
-        const ssize_t Count = ::read(Descriptor, Text.data() + Length, Text.size() - Length);
+        if (Length == Text.size())
+            Text.resize(Text.size() * 2);
+        const ssize_t Count =
+            ::read(Handle.Descriptor(), Text.data() + Length, Text.size() - Length);
         if (Count < 0 && errno == EINTR)
             continue;
         if (Count < 0)

@@ -74,7 +74,7 @@ bool BooleanValue(const TParsedValue& Value) {
     RaiseInvalidValue();
 }
 
-TPropertyValue ConvertedValue(const TPublishedProperty& Property, const TParsedValue& Value) {
+TPropertyValue ConvertedValue(const TPublishedProperty& Property, TParsedValue& Value) {
     switch (Property.Kind) {
     case TPropertyKind::Integer:
         return IntegerValue(Value);
@@ -83,7 +83,7 @@ TPropertyValue ConvertedValue(const TPublishedProperty& Property, const TParsedV
     case TPropertyKind::String:
         if (Value.Kind != TParsedValue::TKind::String)
             RaiseInvalidValue();
-        return Value.Text;
+        return std::move(Value.Text);
     case TPropertyKind::Strings:
         break;
     }
@@ -104,19 +104,17 @@ void WriteProperty(TMatrixManager& Model, const TPublishedProperty& Property,
     }
 }
 
-void ApplyCommentLines(TMatrixManager& Model, const std::string& Segment,
-                       const TParsedValue& Value) {
+void ApplyCommentLines(TMatrixManager& Model, const std::string& Segment, TParsedValue& Value) {
     if (!SameText(Segment, "Strings"))
         RaiseMissingProperty(Segment);
     if (Value.Kind != TParsedValue::TKind::List || !Value.AllStrings)
         RaiseInvalidValue();
-    WriteProperty(Model, *FindPublishedProperty("Comments"), Value.Strings);
+    WriteProperty(Model, *FindPublishedProperty("Comments"), std::move(Value.Strings));
 }
 
 // Left and Top keep the low 16 bits of the value, as the design position
 // they come from is two 16-bit halves.
-void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment,
-                        const TParsedValue& Value) {
+void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment, TParsedValue& Value) {
     if (const TPublishedProperty* Property = FindPublishedProperty(Segment)) {
         WriteProperty(Model, *Property, ConvertedValue(*Property, Value));
     } else if (SameText(Segment, "Left")) {
@@ -142,7 +140,8 @@ TPathTarget FollowPath(const std::vector<std::string>& Path) {
     return Target;
 }
 
-void ApplyProperty(TMatrixManager& Model, const TParsedProperty& Line) {
+// The line's value is moved into the model, so a grid is not copied.
+void ApplyProperty(TMatrixManager& Model, TParsedProperty& Line) {
     try {
         if (FollowPath(Line.Path) == TPathTarget::CommentList)
             ApplyCommentLines(Model, Line.Path.back(), Line.Value);
@@ -154,9 +153,9 @@ void ApplyProperty(TMatrixManager& Model, const TParsedProperty& Line) {
     }
 }
 
-void ApplyParsedModel(const TParsedModel& Parsed, TMatrixManager& Model) {
+void ApplyParsedModel(TParsedModel& Parsed, TMatrixManager& Model) {
     Model.SetName(UniqueModelName(Parsed.ObjectName));
-    for (const TParsedProperty& Line : Parsed.Properties)
+    for (TParsedProperty& Line : Parsed.Properties)
         ApplyProperty(Model, Line);
 }
 
@@ -171,7 +170,7 @@ std::string TextOf(std::istream& Input) {
 } // namespace
 
 void ReadModelText(std::string_view Text, TMatrixManager& Model) {
-    const TParsedModel Parsed = TModelTextParser(Text).Parse();
+    TParsedModel Parsed = TModelTextParser(Text).Parse();
     ApplyParsedModel(Parsed, Model);
 }
 

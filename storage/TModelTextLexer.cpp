@@ -151,13 +151,19 @@ void TModelTextLexer::ReadStringConstant() {
     FinishToken(TTokenKind::String, Start);
 }
 
+// A quoted part ends at the next single apostrophe and may hold no line end.
 void TModelTextLexer::ReadQuotedPart() {
     ++FPosition;
     for (;;) {
-        const std::size_t Quote = FText.find_first_of("'\r\n", FPosition);
-        if (Quote == std::string_view::npos || FText[Quote] != '\'')
+        const char* Start = FText.data() + FPosition;
+        const auto* Quote =
+            static_cast<const char*>(std::memchr(Start, '\'', FText.size() - FPosition));
+        const std::size_t Length =
+            Quote == nullptr ? FText.size() - FPosition : std::size_t(Quote - Start);
+        if (Quote == nullptr || std::memchr(Start, '\n', Length) != nullptr ||
+            std::memchr(Start, '\r', Length) != nullptr)
             Fail("Invalid string constant");
-        FPosition = Quote + 1;
+        FPosition += Length + 1;
         if (FPosition < FText.size() && FText[FPosition] == '\'')
             ++FPosition;
         else

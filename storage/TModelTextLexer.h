@@ -30,6 +30,8 @@ public:
     explicit TModelTextLexer(std::string_view Text);
 
     const TToken& Token() const { return FToken; }
+    // Bytes not yet read; a bound for the length of what follows.
+    std::size_t RemainingLength() const { return FText.size() - FPosition; }
     void Next();
 
     bool TokenIsSymbol(char Symbol) const;

@@ -2,10 +2,14 @@
 
 #include "TUtf8Builder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
 namespace {
+
+// The largest grid text is 4096 x 4096 characters.
+constexpr std::size_t MaxReservedLength = std::size_t(1) << 24;
 
 TParsedValue ValueOfKind(TParsedValue::TKind Kind) {
     TParsedValue Value;
@@ -169,6 +173,10 @@ TParsedValue TModelTextParser::ParseString() {
     TUtf8Builder Builder;
     AppendStringConstant(FLexer.Token().Text, Builder);
     FLexer.Next();
+    // A string of several pieces (a grid, a long comment line) runs at most to
+    // the end of the text; reserving that once spares the copies of growing.
+    if (FLexer.TokenIsSymbol('+'))
+        Builder.Reserve(std::min(FLexer.RemainingLength(), MaxReservedLength));
     while (FLexer.TokenIsSymbol('+')) {
         FLexer.Next();
         if (FLexer.Token().Kind != TTokenKind::String)

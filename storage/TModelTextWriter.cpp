@@ -139,6 +139,9 @@ void TModelTextWriter::WritePieces(std::basic_string_view<TUnit> Units, int Leve
         WriteEncoded(Units);
         return;
     }
+    // Each piece takes a line end, its indentation, two apostrophes and " +".
+    FOutput.reserve(FOutput.size() + Units.size() +
+                    (Units.size() / PieceLength + 1) * (12 + 2 * std::size_t(Level)));
     for (std::size_t Start = 0; Start < Units.size(); Start += PieceLength) {
         WriteLineEnd();
         WriteIndent(Level + 1);

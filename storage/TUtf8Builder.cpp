@@ -13,23 +13,29 @@ bool IsLowSurrogate(char16_t Unit) {
     return Unit >= 0xDC00 && Unit <= 0xDFFF;
 }
 
+// Written as one reduction so that the compiler can test many bytes at once.
+bool IsAscii(std::string_view Bytes) {
+    unsigned char Bits = 0;
+    for (const char Byte : Bytes)
+        Bits |= static_cast<unsigned char>(Byte);
+    return Bits < 0x80;
+}
+
 } // namespace
 
 void TUtf8Builder::AppendQuotedBytes(std::string_view Bytes) {
     FlushPendingSurrogate();
+    if (IsAscii(Bytes)) {
+        FText.append(Bytes);
+        return;
+    }
     std::size_t Position = 0;
     while (Position < Bytes.size()) {
-        std::size_t PlainEnd = Position;
-        while (PlainEnd < Bytes.size() && static_cast<unsigned char>(Bytes[PlainEnd]) < 0x80)
-            ++PlainEnd;
-        FText.append(Bytes.data() + Position, PlainEnd - Position);
-        Position = PlainEnd;
-        if (Position == Bytes.size())
-            break;
-        char32_t CodePoint = 0;
-        const int Length = DecodeUtf8(Bytes.substr(Position), CodePoint);
+        const auto Byte = static_cast<unsigned char>(Bytes[Position]);
+        char32_t CodePoint = Byte;
+        const int Length = Byte < 0x80 ? 1 : DecodeUtf8(Bytes.substr(Position), CodePoint);
         if (Length == 0) {
-            AppendUtf8(FText, static_cast<unsigned char>(Bytes[Position]));
+            AppendUtf8(FText, Byte);
             ++Position;
         } else {
             FText.append(Bytes.data() + Position, std::size_t(Length));
@@ -57,6 +63,8 @@ void TUtf8Builder::AppendCode(char16_t Unit) {
 
 std::string TUtf8Builder::Finish() {
     FlushPendingSurrogate();
+    if (FText.capacity() > 2 * FText.size() + 64)
+        FText.shrink_to_fit();
     std::string Result = std::move(FText);
     FText.clear();
     return Result;

@@ -16,6 +16,7 @@ public:
     // byte above 127 as the character of the same code (128 to 255).
     void AppendQuotedBytes(std::string_view Bytes);
     void AppendCode(char16_t Unit);
+    void Reserve(std::size_t Length) { FText.reserve(Length); }
     // The finished value; the builder is empty afterwards.
     std::string Finish();
 

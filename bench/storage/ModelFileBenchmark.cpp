@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include <fcntl.h>
@@ -27,18 +28,20 @@ std::string RandomGrid() {
     return Grid;
 }
 
-const TTesserine& LargeModel() {
-    static TTesserine Model = [] {
-        TTesserine Built;
-        Built.SetCaption("Benchmark \u00fcber alles");
-        Built.SetRows(GridSize);
-        Built.SetColumns(GridSize);
-        Built.SetPixelsMatrix(RandomGrid());
-        Built.Comments() = {"A large random grid.", "[Deutsch.lng]",
-                            "Ein gro\u00dfes Zufallsgitter."};
-        return Built;
-    }();
+std::unique_ptr<TTesserine> MakeLargeModel() {
+    auto Model = std::make_unique<TTesserine>();
+    Model->SetCaption("Benchmark \u00fcber alles");
+    Model->SetPixelSize(1);
+    Model->SetRows(GridSize);
+    Model->SetColumns(GridSize);
+    Model->SetPixelsMatrix(RandomGrid());
+    Model->Comments() = {"A large random grid.", "[Deutsch.lng]", "Ein gro\u00dfes Zufallsgitter."};
     return Model;
+}
+
+const TTesserine& LargeModel() {
+    static const std::unique_ptr<TTesserine> Model = MakeLargeModel();
+    return *Model;
 }
 
 const std::string& LargeModelFile() {
