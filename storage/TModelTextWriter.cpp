@@ -18,9 +18,22 @@ template <typename TUnit> bool IsPlain(TUnit Unit) {
     return Code >= 32 && Code <= 127 && Code != '\'';
 }
 
+// Reductions over a whole string, written so that the compiler can test many
+// bytes at once: a grid is millions of characters.
 bool IsAscii(std::string_view Text) {
-    return std::all_of(Text.begin(), Text.end(),
-                       [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; });
+    unsigned char Bits = 0;
+    for (const char Byte : Text)
+        Bits |= static_cast<unsigned char>(Byte);
+    return Bits < 0x80;
+}
+
+bool IsAllPlain(std::string_view Text) {
+    unsigned char Other = 0;
+    for (const char Character : Text) {
+        const auto Byte = static_cast<unsigned char>(Character);
+        Other |= static_cast<unsigned char>((Byte < 32) | (Byte > 127) | (Byte == '\''));
+    }
+    return Other == 0;
 }
 
 bool IsStored(const TPublishedProperty& Property, const TPropertyValue& Value) {
@@ -152,6 +165,14 @@ void TModelTextWriter::WritePieces(std::basic_string_view<TUnit> Units, int Leve
 }
 
 template <typename TUnit> void TModelTextWriter::WriteEncoded(std::basic_string_view<TUnit> Units) {
+    if constexpr (std::is_same_v<TUnit, char>) {
+        if (IsAllPlain(Units)) {
+            FOutput += '\'';
+            FOutput += Units;
+            FOutput += '\'';
+            return;
+        }
+    }
     std::size_t Position = 0;
     while (Position < Units.size()) {
         if (!IsPlain(Units[Position])) {
