@@ -1,8 +1,10 @@
 #include "CliRunner.h"
 
+#include "GifRecorder.h"
 #include "ModelFile.h"
 #include "ModelFileKind.h"
 #include "TEvolution.h"
+#include "TMatrixPanel.h"
 
 #include <ostream>
 
@@ -28,10 +30,36 @@ std::unique_ptr<TMatrixManager> OpenModel(const std::string& FileName) {
     return Model;
 }
 
+void AddPanelFrame(const TMatrixPanel& Panel, TGifRecorder& Recorder) {
+    Recorder.AddGifFrame(Panel.Picture(), false, TGifRecorder::FrameDelayMs);
+}
+
+// As the window starts a recording from nothing: a new image of the panel's
+// size with the panel's picture as its first frame.
+void BeginPanelRecording(const TMatrixPanel& Panel, TGifRecorder& Recorder) {
+    Recorder.BeginGifAnimation(Panel.Width(), Panel.Height());
+    AddPanelFrame(Panel, Recorder);
+}
+
+// As "BeginAnimation" in the window: the panel shows the model (that first
+// drawing records nothing), its picture is the first frame, and from now on
+// every redraw adds a frame.
+void BeginAnimation(TMatrixManager& Model, TMatrixPanel& Panel, TGifRecorder& Recorder) {
+    Panel.SetManager(&Model);
+    BeginPanelRecording(Panel, Recorder);
+    Panel.SetOnMatrixChanged(
+        [&Recorder](TMatrixPanel& Sender) { AddPanelFrame(Sender, Recorder); });
+}
+
 } // namespace
 
 void RunCli(const TCliOptions& Options, std::ostream& Output) {
+    // The panel outlives the model, which refers to it.
+    TMatrixPanel Panel;
+    TGifRecorder Recorder;
     const std::unique_ptr<TMatrixManager> Model = OpenModel(Options.ModelFile);
+    if (Options.GifFile)
+        BeginAnimation(*Model, Panel, Recorder);
     if (Options.Stats)
         PrintStatistics(*Model, Output);
     for (std::uint64_t Move = 0; Move < Options.Moves; ++Move) {
@@ -41,4 +69,11 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
     }
     if (Options.SaveFile)
         SaveModelFile(*Model, *Options.SaveFile);
+    if (Options.StillFile) {
+        Panel.SetManager(Model.get());
+        BeginPanelRecording(Panel, Recorder);
+        Recorder.SaveGifAnimation(*Options.StillFile);
+    }
+    if (Options.GifFile)
+        Recorder.SaveGifAnimation(*Options.GifFile);
 }

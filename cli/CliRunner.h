@@ -5,6 +5,8 @@
 #include <iosfwd>
 
 // Carries out a parsed command line of tesserine-cli: reads the model, makes
-// the moves, prints the statistics lines to Output and saves the result.
-// Storage errors (EStorageError) are passed on to the caller.
+// the moves, prints the statistics lines to Output, saves the result and
+// writes the GIF files as the window records and saves them. Storage errors
+// (EStorageError) and GIF errors (GIFException, EGIFCreateError) are passed
+// on to the caller.
 void RunCli(const TCliOptions& Options, std::ostream& Output);

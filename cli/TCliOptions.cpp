@@ -41,8 +41,10 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
         Options.SaveFile = std::string(Reader.TakeValueOf(Argument));
     else if (Argument == "--stats")
         Options.Stats = true;
-    else if (Argument == "--gif" || Argument == "--still")
-        throw EUsageError(std::string(Argument) + " is not available in this build");
+    else if (Argument == "--gif")
+        Options.GifFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--still")
+        Options.StillFile = std::string(Reader.TakeValueOf(Argument));
     else if (Argument.starts_with("--"))
         throw EUsageError("unknown option " + std::string(Argument));
     else if (!Options.ModelFile.empty())
@@ -62,6 +64,8 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
         return Options;
     if (Options.ModelFile.empty())
         throw EUsageError("no model file given");
+    if (Options.GifFile && Options.StillFile)
+        throw EUsageError("--gif and --still cannot be given together");
     if (!ModelKindOfFileName(Options.ModelFile))
         throw EUsageError("the model file must end in .tsn, .evo or .gl: " + Options.ModelFile);
     return Options;
@@ -76,8 +80,10 @@ std::string_view CliUsage() {
            "\n"
            "  --moves N     make N moves of the model's rule (default 0)\n"
            "  --save FILE   write the model to FILE after the moves\n"
-           "  --gif FILE    (not available in this build)\n"
-           "  --still FILE  (not available in this build)\n"
+           "  --gif FILE    write an animated GIF: the picture after loading, then one\n"
+           "                frame per redraw during the moves (an Evolution move\n"
+           "                redraws twice), one second each\n"
+           "  --still FILE  write a GIF of the picture after the moves\n"
            "  --stats       after loading and after each move, print the move counter, a tab\n"
            "                and the Active Pixels counter (for an Evolution model, the\n"
            "                colony statistics)\n"

@@ -20,13 +20,17 @@ struct TCliOptions {
     std::string ModelFile;
     std::uint64_t Moves = 0;
     std::optional<std::string> SaveFile;
+    // An animation recorded from loading on, as the window's "BeginAnimation".
+    std::optional<std::string> GifFile;
+    // One frame of the picture after the moves, as "Save to GIF..." alone.
+    std::optional<std::string> StillFile;
     bool Stats = false;
 };
 
 // Parses the arguments after the program name. Raises EUsageError for an
 // unknown option, a missing or extra argument, a move count that is no
-// non-negative decimal number, and a model file whose extension names no kind
-// of model.
+// non-negative decimal number, a model file whose extension names no kind of
+// model, and --gif together with --still.
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments);
 
 std::string_view CliUsage();

@@ -117,8 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TUsageCase{"MovesNotANumber", {"a.tsn", "--moves", "3x"}},
                     TUsageCase{"SaveWithoutFile", {"a.tsn", "--save"}},
                     TUsageCase{"UnknownOption", {"a.tsn", "--colour"}},
-                    TUsageCase{"GifNotYetAvailable", {"a.tsn", "--gif", "a.gif"}},
-                    TUsageCase{"StillNotYetAvailable", {"a.tsn", "--still", "a.gif"}}),
+                    TUsageCase{"GifWithoutFile", {"a.tsn", "--gif"}},
+                    TUsageCase{"StillWithoutFile", {"a.tsn", "--still"}},
+                    TUsageCase{"GifAndStill", {"a.tsn", "--gif", "a.gif", "--still", "b.gif"}}),
     [](const testing::TestParamInfo<TUsageCase>& Info) { return Info.param.Name; });
 
 // Every shipped sample must load and run in the tool, from the repository
