@@ -1,0 +1,117 @@
+#include "Main.h"
+
+#include "SampleLibraries.h"
+#include "TDesignScale.h"
+#include "TEvolution.h"
+#include "TMatrixPanelWidget.h"
+#include "TModelListBox.h"
+#include "TPropertyInspector.h"
+#include "TRadioGroup.h"
+#include "TStandardFileDialogs.h"
+#include "TTesserine.h"
+#include "TextConversion.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <filesystem>
+
+namespace {
+
+// The window's client area and smallest size, in design pixels.
+constexpr QSize ClientSize(1344, 1028);
+constexpr QSize MinimumSize(915, 750);
+
+TDesignScale ScreenScale() {
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    return TDesignScale(Screen ? Screen->logicalDotsPerInch() : TDesignScale::DesignPixelsPerInch);
+}
+
+} // namespace
+
+TForm2::TForm2() : FFasterCaption(QStringLiteral("Faster")), FFileDialogs(std::make_unique<TStandardFileDialogs>()) {
+    FormCreate();
+}
+
+// The widgets go first, while the models they show still exist.
+TForm2::~TForm2() {
+    delete takeCentralWidget();
+}
+
+void TForm2::SetFileDialogs(std::unique_ptr<TFileDialogs> Dialogs) {
+    FFileDialogs = std::move(Dialogs);
+}
+
+void TForm2::FormCreate() {
+    const TDesignScale Scale = ScreenScale();
+    setWindowTitle(QStringLiteral("Ostrevan Tesserine"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    CreateActions();
+    CreateMenus();
+    CreateControls(Scale);
+    ConnectCommands();
+    resize(Scale(ClientSize.width()), Scale(ClientSize.height()) + menuBar()->sizeHint().height());
+    setMinimumSize(Scale(MinimumSize.width()), Scale(MinimumSize.height()));
+
+    FMatrixPanel.SetOnMatrixChanged([this](TMatrixPanel&) { MatrixChanged(); });
+    rgCellTypes->SetItemIndex(TMatrixPanel::MoveTool);
+    rgCellTypesClick();
+    LoadLibraries();
+    lbTesserineList->setCurrentRow(0);
+    SetCurrentManager(lbTesserineList->SelectedModel());
+    CurrentManager()->SetFirstMatrix(CurrentManager()->PixelsMatrix());
+    FInspector->SetInspected(CurrentManager());
+}
+
+// A broken sample library must not keep the program from starting: the scan
+// stops at the first fault, and the lists keep what it found before it,
+// except the Tesserine list, which then holds one new model.
+void TForm2::LoadLibraries() {
+    try {
+        LoadSampleLibraries(std::filesystem::current_path(), FLibraries);
+    } catch (const std::exception&) {
+        FLibraries.Tesserine.Clear();
+    }
+    if (FLibraries.Tesserine.Count() == 0) {
+        auto Model = std::make_unique<TTesserine>();
+        std::string Caption = Model->Caption();
+        FLibraries.Tesserine.Add(std::move(Caption), std::move(Model));
+    }
+    lbTesserineList->Reload();
+    lbEvolutionList->Reload();
+    lbGameOfLifeList->Reload();
+}
+
+void TForm2::SetCurrentManager(TMatrixManager* Model) {
+    FMatrixPanel.SetManager(Model);
+}
+
+// Runs after every redraw of the panel.
+void TForm2::MatrixChanged() {
+    const TMatrixManager& Model = *CurrentManager();
+    lbMovesCount->setText(QString::number(Model.MoveCount()));
+    if (const auto* Evolution = dynamic_cast<const TEvolution*>(&Model))
+        lbPixelsCount->setText(ToQString(Evolution->ColonyStatistics()));
+    else
+        lbPixelsCount->setText(QString::number(Model.ActivePixelsCount()));
+    FMatrixPanelWidget->PictureChanged();
+    FInspector->RefreshValues();
+    if (FGifMode == 2)
+        AddPanelFrame();
+}
+
+void TForm2::HideNameItem() {
+    for (int Index = FInspector->VisibleRowCount() - 1; Index >= 0; --Index)
+        if (FInspector->VisibleRowName(Index) == QStringLiteral("Name"))
+            FInspector->HideVisibleRow(Index);
+}
+
+// Closing the window ends a run at once, and with it the program.
+void TForm2::closeEvent(QCloseEvent* Event) {
+    FRunning = false;
+    EndPause();
+    QMainWindow::closeEvent(Event);
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "GifRecorder.h"
+#include "TFileDialogs.h"
+#include "TMatrixPanel.h"
+#include "TModelKind.h"
+#include "TModelList.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QEventLoop;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class TAnchorPanel;
+class TButtonGroup;
+class TDesignScale;
+class TMatrixPanelWidget;
+class TModelListBox;
+class TPropertyInspector;
+class TRadioGroup;
+
+// The main window: the three model lists, the matrix panel that shows and
+// edits the current model, its comments, the simulation controls, the
+// property inspector and the menus.
+//
+// The window owns every model, through its three model lists (and the models
+// that a failed File > Open left unlisted); the panel refers to one of them,
+// the current model. Command handlers raise their errors (file and format
+// errors, refused property values) to the application, which shows them in
+// an error box; the window stays as the failing command left it.
+//
+// Its code is split by job: structure (MainStructure.cpp), start-up and
+// counters (Main.cpp), model commands (MainModels.cpp), simulation controls
+// (MainSimulation.cpp), GIF commands (MainGif.cpp), languages
+// (MainLanguage.cpp).
+class TForm2 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm2();
+    ~TForm2() override;
+
+    // The model attached to the matrix panel; there is always one.
+    TMatrixManager* CurrentManager() const { return FMatrixPanel.Manager(); }
+    // Replaces the file dialogs, as tests do to give file names.
+    void SetFileDialogs(std::unique_ptr<TFileDialogs> Dialogs);
+
+    bool Running() const { return FRunning; }
+    int Delay() const { return FDelay; }
+    int GifMode() const { return FGifMode; }
+    const QString& LanguageFile() const { return FLanguageFile; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    // Structure.
+    void CreateActions();
+    void CreateMenus();
+    void CreateControls(const TDesignScale& Scale);
+    QWidget* CreateModelLists(const TDesignScale& Scale);
+    QWidget* CreateMatrixArea(const TDesignScale& Scale);
+    QWidget* CreateEditor(const TDesignScale& Scale);
+    void CreateButtons();
+    void ConnectCommands();
+
+    // Start-up, current model, counters.
+    void FormCreate();
+    void LoadLibraries();
+    void SetCurrentManager(TMatrixManager* Model);
+    void MatrixChanged();
+    void HideNameItem();
+
+    // Model commands.
+    void Tesserine2Click();
+    void Evolution2Click();
+    void GameOfLife1Click();
+    void NewModel(TModelKind Kind);
+    void Open1Click();
+    void Save1Click();
+    void lbTesserineListClick();
+    void lbEvolutionListClick();
+    void lbGameOfLifeListClick();
+    void ShowSelectedModel(TModelListBox& List);
+    TModelListBox& ListBoxOf(TModelKind Kind);
+
+    // Simulation controls.
+    void ButtonGroup1Items0Click();
+    void ButtonGroup1Items4Click();
+    void ButtonGroup1Items2Click();
+    void ButtonGroup1Items1Click();
+    void actRunExecute();
+    void ButtonGroup1Items5Click();
+    void Move1Click();
+    void rgCellTypesClick();
+    void RunLoop();
+    bool ReturnedToFirstState() const;
+    void Pause(int Milliseconds);
+    void EndPause();
+
+    // GIF commands.
+    void AddtoGIF1Click();
+    void BeginAnimation1Click();
+    void SavetoGIF1Click();
+    void BeginPanelRecording();
+    void AddPanelFrame();
+
+    // Languages.
+    void ApplyLanguage(const QString& FileName);
+
+    // The models, declared before the panel so that they outlive it.
+    TModelLibraries FLibraries;
+    std::vector<std::unique_ptr<TMatrixManager>> FUnlistedModels;
+
+    std::uint8_t FGifMode = 0;
+    TPropertyInspector* FInspector = nullptr;
+    QString FLanguageFile;
+    TMatrixPanel FMatrixPanel;
+    bool FRunning = false;
+    std::int32_t FDelay = 0;
+    QString FFasterCaption;
+
+    TGifRecorder FGifRecorder;
+    std::unique_ptr<TFileDialogs> FFileDialogs;
+    TFileDialogSettings OpenDialog1;
+    TFileDialogSettings SaveDialog1;
+    bool FRunLoopActive = false;
+    QEventLoop* FPauseLoop = nullptr;
+
+    QMenu* File1 = nullptr;
+    QMenu* New1 = nullptr;
+    QAction* Tesserine2 = nullptr;
+    QAction* Evolution2 = nullptr;
+    QAction* GameOfLife1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* AddtoGIF1 = nullptr;
+    QAction* BeginAnimation1 = nullptr;
+    QAction* SavetoGIF1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Move1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* View1 = nullptr;
+    QMenu* Language1 = nullptr;
+    QAction* English1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* TesserineHelp1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* actRun = nullptr;
+
+    QSplitter* FPanelSplitter = nullptr;
+    TAnchorPanel* pnInspObjList = nullptr;
+    QLabel* Label2 = nullptr;
+    TModelListBox* lbTesserineList = nullptr;
+    QLabel* Label3 = nullptr;
+    TModelListBox* lbEvolutionList = nullptr;
+    QLabel* Label4 = nullptr;
+    TModelListBox* lbGameOfLifeList = nullptr;
+    QSplitter* pnMatrix = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    TMatrixPanelWidget* FMatrixPanelWidget = nullptr;
+    QPlainTextEdit* mComments = nullptr;
+    TAnchorPanel* pnlEditor = nullptr;
+    TButtonGroup* ButtonGroup1 = nullptr;
+    QPushButton* FRunButton = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lbMovesCount = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* lbPixelsCount = nullptr;
+    TRadioGroup* rgCellTypes = nullptr;
+};

@@ -1,0 +1,129 @@
+#include "Main.h"
+
+#include "ModelFile.h"
+#include "ModelFileKind.h"
+#include "TModelListBox.h"
+#include "TPropertyInspector.h"
+#include "TRadioGroup.h"
+#include "TextConversion.h"
+
+namespace {
+
+struct TSaveDialogTexts {
+    const char* Filter;
+    const char* DefaultExt;
+};
+
+TSaveDialogTexts SaveDialogTextsOf(TModelKind Kind) {
+    switch (Kind) {
+    case TModelKind::Tesserine:
+        return {"Tesserine|*.tsn", "*.tsn"};
+    case TModelKind::Evolution:
+        return {"Evolution|*.evo", "*.evo"};
+    case TModelKind::GameOfLife:
+        break;
+    }
+    return {"Game Of Life|*.gl", "*.gl"};
+}
+
+} // namespace
+
+void TForm2::Tesserine2Click() {
+    NewModel(TModelKind::Tesserine);
+}
+
+void TForm2::Evolution2Click() {
+    NewModel(TModelKind::Evolution);
+}
+
+void TForm2::GameOfLife1Click() {
+    NewModel(TModelKind::GameOfLife);
+}
+
+// A new Tesserine model is empty, so it is selected and the mouse set to
+// draw cells rather than to make moves.
+void TForm2::NewModel(TModelKind Kind) {
+    std::unique_ptr<TMatrixManager> Owned = CreateModel(Kind);
+    TMatrixManager* Model = Owned.get();
+    TModelListBox& List = ListBoxOf(Kind);
+    List.AddModel(std::move(Owned));
+    SetCurrentManager(Model);
+    if (Kind == TModelKind::Tesserine)
+        List.setCurrentRow(List.count() - 1);
+    FInspector->SetInspected(Model);
+    if (Kind == TModelKind::Tesserine && rgCellTypes->ItemIndex() == TMatrixPanel::MoveTool)
+        rgCellTypes->SetItemIndex(ccActive);
+    ApplyLanguage(FLanguageFile);
+}
+
+// A file of a known kind becomes a new model of that kind, shown before it
+// is read; any other file is read into the model shown. A new model joins
+// its list only once the whole file has been read: one that fails stays
+// shown but unlisted.
+void TForm2::Open1Click() {
+    if (!FFileDialogs->ExecuteOpen(this, OpenDialog1))
+        return;
+    const std::string FileName = ToStdString(OpenDialog1.FileName);
+    const std::optional<TModelKind> Kind = ModelKindOfFileName(FileName);
+    if (Kind) {
+        FUnlistedModels.push_back(CreateModel(*Kind));
+        SetCurrentManager(FUnlistedModels.back().get());
+    }
+    TMatrixManager& Model = *CurrentManager();
+    LoadModelFile(Model, FileName);
+    FInspector->SetInspected(&Model);
+    Model.SetFirstMatrix(Model.PixelsMatrix());
+    if (Kind) {
+        std::unique_ptr<TMatrixManager> Owned = std::move(FUnlistedModels.back());
+        FUnlistedModels.pop_back();
+        ListBoxOf(*Kind).AddModel(std::move(Owned));
+    }
+}
+
+void TForm2::Save1Click() {
+    const TMatrixManager& Model = *CurrentManager();
+    const TSaveDialogTexts Texts = SaveDialogTextsOf(KindOf(Model));
+    SaveDialog1.Filter = QString::fromLatin1(Texts.Filter);
+    SaveDialog1.DefaultExt = QString::fromLatin1(Texts.DefaultExt);
+    SaveDialog1.FileName = ToQString(Model.Caption());
+    if (FFileDialogs->ExecuteSave(this, SaveDialog1))
+        SaveModelFile(Model, ToStdString(SaveDialog1.FileName));
+}
+
+void TForm2::lbTesserineListClick() {
+    ShowSelectedModel(*lbTesserineList);
+}
+
+void TForm2::lbEvolutionListClick() {
+    if (!lbEvolutionList->SelectedModel() && lbEvolutionList->count() > 0)
+        lbEvolutionList->setCurrentRow(0);
+    ShowSelectedModel(*lbEvolutionList);
+}
+
+void TForm2::lbGameOfLifeListClick() {
+    if (!lbGameOfLifeList->SelectedModel() && lbGameOfLifeList->count() > 0)
+        lbGameOfLifeList->setCurrentRow(0);
+    ShowSelectedModel(*lbGameOfLifeList);
+}
+
+// The model is shown as it was left: grid, history and counter untouched.
+void TForm2::ShowSelectedModel(TModelListBox& List) {
+    TMatrixManager* Model = List.SelectedModel();
+    if (!Model)
+        return;
+    SetCurrentManager(Model);
+    FInspector->SetInspected(Model);
+    ApplyLanguage(FLanguageFile);
+}
+
+TModelListBox& TForm2::ListBoxOf(TModelKind Kind) {
+    switch (Kind) {
+    case TModelKind::Tesserine:
+        return *lbTesserineList;
+    case TModelKind::Evolution:
+        return *lbEvolutionList;
+    case TModelKind::GameOfLife:
+        break;
+    }
+    return *lbGameOfLifeList;
+}

@@ -1,0 +1,121 @@
+#include "Main.h"
+
+#include "TPropertyInspector.h"
+#include "TRadioGroup.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+
+// Pauses between the moves of a run, in milliseconds: a run starts slow
+// enough to follow each move (an Evolution model, whose moves change little,
+// starts fast), and every further press of Run! takes one rung down.
+constexpr std::int32_t StartDelay = 300;
+constexpr std::int32_t EvolutionStartDelay = 10;
+
+std::int32_t FasterDelay(std::int32_t Delay) {
+    if (Delay == 10)
+        Delay = 0;
+    if (Delay == 30)
+        Delay = 10;
+    if (Delay == 100)
+        Delay = 30;
+    if (Delay == 300)
+        Delay = 100;
+    return Delay;
+}
+
+} // namespace
+
+void TForm2::ButtonGroup1Items0Click() {
+    CurrentManager()->DoMove();
+}
+
+void TForm2::ButtonGroup1Items4Click() {
+    CurrentManager()->MoveBack();
+}
+
+void TForm2::ButtonGroup1Items2Click() {
+    TMatrixManager& Model = *CurrentManager();
+    Model.SetPixelsMatrix(std::string(Model.FirstMatrix()));
+}
+
+void TForm2::ButtonGroup1Items1Click() {
+    CurrentManager()->ClearMatrix(false);
+}
+
+// A press while running only makes the running loop one rung faster.
+void TForm2::actRunExecute() {
+    if (FRunning) {
+        FDelay = FasterDelay(FDelay);
+    } else {
+        FDelay = KindOf(*CurrentManager()) == TModelKind::Evolution ? EvolutionStartDelay : StartDelay;
+        FRunning = true;
+    }
+    FRunButton->setText(FFasterCaption);
+    if (!FRunLoopActive)
+        RunLoop();
+}
+
+void TForm2::ButtonGroup1Items5Click() {
+    FRunning = false;
+    EndPause();
+}
+
+void TForm2::Move1Click() {
+    CurrentManager()->DoMove();
+}
+
+void TForm2::rgCellTypesClick() {
+    FMatrixPanel.SetCellType(std::uint8_t(rgCellTypes->ItemIndex()));
+}
+
+// Moves until Stop, or until a Tesserine model is back at its first state.
+// Between moves the window handles everything the user does, so every
+// command can run during a run and works on the model then current. A move
+// that fails ends the run, and the window is idle again when its error is
+// shown.
+void TForm2::RunLoop() {
+    FRunLoopActive = true;
+    const auto EndRun = qScopeGuard([this] {
+        FRunLoopActive = false;
+        FRunning = false;
+        FPauseLoop = nullptr;
+        FInspector->setEnabled(true);
+        FRunButton->setText(actRun->text());
+    });
+    while (FRunning) {
+        FInspector->setEnabled(false);
+        Move1Click();
+        QCoreApplication::processEvents();
+        if (ReturnedToFirstState())
+            break;
+        Pause(FDelay);
+    }
+}
+
+bool TForm2::ReturnedToFirstState() const {
+    return KindOf(*CurrentManager()) == TModelKind::Tesserine && CurrentManager()->MoveCount() == 0;
+}
+
+// Waits by handling events, so that a click during the pause is answered at
+// once; Stop and closing the window end the pause early.
+void TForm2::Pause(int Milliseconds) {
+    if (Milliseconds <= 0 || !FRunning)
+        return;
+    QEventLoop Loop;
+    FPauseLoop = &Loop;
+    QTimer::singleShot(Milliseconds, &Loop, &QEventLoop::quit);
+    Loop.exec();
+    FPauseLoop = nullptr;
+}
+
+void TForm2::EndPause() {
+    if (FPauseLoop)
+        FPauseLoop->quit();
+}

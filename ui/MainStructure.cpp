@@ -1,0 +1,215 @@
+#include "Main.h"
+
+#include "TAnchorPanel.h"
+#include "TButtonGroup.h"
+#include "TDesignScale.h"
+#include "TMatrixPanelWidget.h"
+#include "TModelListBox.h"
+#include "TPropertyInspector.h"
+#include "TRadioGroup.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+
+namespace {
+
+// Places of the window's controls, in design pixels (see TDesignScale).
+constexpr int SidePanelWidth = 242;
+constexpr int SplitterWidth = 4;
+constexpr int CommentsHeight = 284;
+constexpr int ListItemHeight = 17;
+constexpr int LabelHeight = 17;
+// The inspector's own place below the Cell Type group, in screen pixels.
+constexpr int InspectorGap = 8;
+constexpr int InspectorHeight = 180;
+
+QLabel* CreateLabel(const QString& Caption, const QString& Name) {
+    auto* Label = new QLabel(Caption);
+    Label->setObjectName(Name);
+    Label->setTextFormat(Qt::PlainText);
+    return Label;
+}
+
+template <typename TAction>
+TAction* Named(TAction* Action, const QString& Name) {
+    Action->setObjectName(Name);
+    return Action;
+}
+
+} // namespace
+
+void TForm2::CreateActions() {
+    Tesserine2 = Named(new QAction(QStringLiteral("Tesserine"), this), QStringLiteral("Tesserine2"));
+    Evolution2 = Named(new QAction(QStringLiteral("Evolution"), this), QStringLiteral("Evolution2"));
+    GameOfLife1 = Named(new QAction(QStringLiteral("Game Of Life"), this), QStringLiteral("GameOfLife1"));
+    Open1 = Named(new QAction(QStringLiteral("Open..."), this), QStringLiteral("Open1"));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1 = Named(new QAction(QStringLiteral("Save..."), this), QStringLiteral("Save1"));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddtoGIF1 = Named(new QAction(QStringLiteral("Add to GIF"), this), QStringLiteral("AddtoGIF1"));
+    BeginAnimation1 = Named(new QAction(QStringLiteral("BeginAnimation"), this), QStringLiteral("BeginAnimation1"));
+    SavetoGIF1 = Named(new QAction(QStringLiteral("Save to GIF..."), this), QStringLiteral("SavetoGIF1"));
+    Copy1 = Named(new QAction(QStringLiteral("Copy BMP to ClipBoard"), this), QStringLiteral("Copy1"));
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Move1 = Named(new QAction(QStringLiteral("Move"), this), QStringLiteral("Move1"));
+    Exit1 = Named(new QAction(QStringLiteral("Exit"), this), QStringLiteral("Exit1"));
+    English1 = Named(new QAction(QStringLiteral("English"), this), QStringLiteral("English1"));
+    TesserineHelp1 = Named(new QAction(QStringLiteral("Tesserine Help"), this), QStringLiteral("TesserineHelp1"));
+    TesserineHelp1->setShortcut(QKeySequence(Qt::Key_F1));
+    About1 = Named(new QAction(QStringLiteral("About Ostrevan Tesserine"), this), QStringLiteral("About1"));
+    actRun = Named(new QAction(QStringLiteral("Run!"), this), QStringLiteral("actRun"));
+}
+
+void TForm2::CreateMenus() {
+    File1 = Named(menuBar()->addMenu(QStringLiteral("File")), QStringLiteral("File1"));
+    New1 = Named(File1->addMenu(QStringLiteral("New")), QStringLiteral("New1"));
+    New1->addActions({Tesserine2, Evolution2, GameOfLife1});
+    File1->addActions({Open1, Save1});
+    File1->addSeparator();
+    File1->addActions({AddtoGIF1, BeginAnimation1, SavetoGIF1});
+    File1->addSeparator();
+    File1->addActions({Copy1, Move1});
+    File1->addSeparator();
+    File1->addAction(Exit1);
+
+    View1 = Named(menuBar()->addMenu(QStringLiteral("View")), QStringLiteral("View1"));
+    Language1 = Named(View1->addMenu(QStringLiteral("Language")), QStringLiteral("Language1"));
+    Language1->addAction(English1);
+
+    Help1 = Named(menuBar()->addMenu(QStringLiteral("Help")), QStringLiteral("Help1"));
+    Help1->addActions({TesserineHelp1, About1});
+}
+
+void TForm2::CreateControls(const TDesignScale& Scale) {
+    FPanelSplitter = new QSplitter(Qt::Horizontal, this);
+    FPanelSplitter->setChildrenCollapsible(false);
+    FPanelSplitter->setHandleWidth(Scale(SplitterWidth));
+    FPanelSplitter->addWidget(CreateModelLists(Scale));
+    FPanelSplitter->addWidget(CreateMatrixArea(Scale));
+    FPanelSplitter->addWidget(CreateEditor(Scale));
+    FPanelSplitter->setStretchFactor(0, 0);
+    FPanelSplitter->setStretchFactor(1, 1);
+    FPanelSplitter->setStretchFactor(2, 0);
+    FPanelSplitter->setSizes({Scale(SidePanelWidth), width(), Scale(SidePanelWidth)});
+    setCentralWidget(FPanelSplitter);
+}
+
+QWidget* TForm2::CreateModelLists(const TDesignScale& Scale) {
+    pnInspObjList = new TAnchorPanel(Scale(SidePanelWidth), this);
+    pnInspObjList->setObjectName(QStringLiteral("pnInspObjList"));
+    Label2 = CreateLabel(QStringLiteral("Tesserine"), QStringLiteral("Label2"));
+    lbTesserineList = new TModelListBox(FLibraries.Tesserine, Scale(ListItemHeight), pnInspObjList);
+    lbTesserineList->setObjectName(QStringLiteral("lbTesserineList"));
+    Label3 = CreateLabel(QStringLiteral("Evolution"), QStringLiteral("Label3"));
+    lbEvolutionList = new TModelListBox(FLibraries.Evolution, Scale(ListItemHeight), pnInspObjList);
+    lbEvolutionList->setObjectName(QStringLiteral("lbEvolutionList"));
+    Label4 = CreateLabel(QStringLiteral("Game Of Life"), QStringLiteral("Label4"));
+    lbGameOfLifeList = new TModelListBox(FLibraries.GameOfLife, Scale(ListItemHeight), pnInspObjList);
+    lbGameOfLifeList->setObjectName(QStringLiteral("lbGameOfLifeList"));
+
+    pnInspObjList->Place(Label2, Scale(1, 7, 238, LabelHeight), false);
+    pnInspObjList->Place(lbTesserineList, Scale(3, 31, 239, 443), false);
+    pnInspObjList->Place(Label3, Scale(5, 480, 234, LabelHeight), false);
+    pnInspObjList->Place(lbEvolutionList, Scale(2, 505, 239, 74), false);
+    pnInspObjList->Place(Label4, Scale(3, 585, 236, LabelHeight), false);
+    pnInspObjList->Place(lbGameOfLifeList, Scale(2, 608, 239, 74), false);
+    return pnInspObjList;
+}
+
+QWidget* TForm2::CreateMatrixArea(const TDesignScale& Scale) {
+    pnMatrix = new QSplitter(Qt::Vertical, this);
+    pnMatrix->setObjectName(QStringLiteral("pnMatrix"));
+    pnMatrix->setChildrenCollapsible(false);
+    pnMatrix->setHandleWidth(Scale(SplitterWidth));
+
+    ScrollBox1 = new QScrollArea(pnMatrix);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FMatrixPanelWidget = new TMatrixPanelWidget(FMatrixPanel, ScrollBox1);
+    FMatrixPanelWidget->setObjectName(QStringLiteral("FMatrixPanel"));
+    ScrollBox1->setWidget(FMatrixPanelWidget);
+
+    mComments = new QPlainTextEdit(pnMatrix);
+    mComments->setObjectName(QStringLiteral("mComments"));
+    mComments->setReadOnly(true);
+    mComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    pnMatrix->addWidget(ScrollBox1);
+    pnMatrix->addWidget(mComments);
+    pnMatrix->setStretchFactor(0, 1);
+    pnMatrix->setStretchFactor(1, 0);
+    pnMatrix->setSizes({height(), Scale(CommentsHeight)});
+    return pnMatrix;
+}
+
+QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
+    pnlEditor = new TAnchorPanel(Scale(SidePanelWidth), this);
+    pnlEditor->setObjectName(QStringLiteral("pnlEditor"));
+
+    ButtonGroup1 = new TButtonGroup(pnlEditor);
+    ButtonGroup1->setObjectName(QStringLiteral("ButtonGroup1"));
+    CreateButtons();
+    Label1 = CreateLabel(QStringLiteral("Moves:"), QStringLiteral("Label1"));
+    lbMovesCount = CreateLabel(QStringLiteral("0"), QStringLiteral("lbMovesCount"));
+    Label5 = CreateLabel(QStringLiteral("Active Pixels:"), QStringLiteral("Label5"));
+    lbPixelsCount = CreateLabel(QStringLiteral("0"), QStringLiteral("lbPixelsCount"));
+    rgCellTypes = new TRadioGroup(QStringLiteral("Cell Type"),
+                                  {QStringLiteral("Empty"), QStringLiteral("Active"), QStringLiteral("Wall"),
+                                   QStringLiteral("Move")},
+                                  pnlEditor);
+    rgCellTypes->setObjectName(QStringLiteral("rgCellTypes"));
+    FInspector = new TPropertyInspector(pnlEditor);
+    FInspector->setObjectName(QStringLiteral("FInspector"));
+
+    pnlEditor->Place(ButtonGroup1, Scale(8, 20, 226, 149), true);
+    pnlEditor->Place(Label1, Scale(16, 175, 136, LabelHeight), false);
+    pnlEditor->Place(lbMovesCount, Scale(154, 175, 80, LabelHeight), true);
+    pnlEditor->Place(Label5, Scale(16, 200, 136, LabelHeight), false);
+    pnlEditor->Place(lbPixelsCount, Scale(154, 200, 80, LabelHeight), true);
+    const QRect CellTypes = Scale(6, 223, 226, 137);
+    pnlEditor->Place(rgCellTypes, CellTypes, true);
+    pnlEditor->Place(FInspector,
+                     QRect(CellTypes.left(), CellTypes.bottom() + 1 + InspectorGap, CellTypes.width(), InspectorHeight),
+                     true);
+    return pnlEditor;
+}
+
+// The six buttons in their first order. Each keeps its own connection when
+// the user reorders them; the Run button stays bound to actRun.
+void TForm2::CreateButtons() {
+    connect(ButtonGroup1->AddButton(QStringLiteral("Move")), &QPushButton::clicked, this,
+            &TForm2::ButtonGroup1Items0Click);
+    connect(ButtonGroup1->AddButton(QStringLiteral("Back")), &QPushButton::clicked, this,
+            &TForm2::ButtonGroup1Items4Click);
+    connect(ButtonGroup1->AddButton(QStringLiteral("First")), &QPushButton::clicked, this,
+            &TForm2::ButtonGroup1Items2Click);
+    connect(ButtonGroup1->AddButton(QStringLiteral("Clear")), &QPushButton::clicked, this,
+            &TForm2::ButtonGroup1Items1Click);
+    FRunButton = ButtonGroup1->AddButton(actRun->text());
+    connect(FRunButton, &QPushButton::clicked, actRun, &QAction::trigger);
+    connect(ButtonGroup1->AddButton(QStringLiteral("Stop")), &QPushButton::clicked, this,
+            &TForm2::ButtonGroup1Items5Click);
+}
+
+void TForm2::ConnectCommands() {
+    connect(Tesserine2, &QAction::triggered, this, &TForm2::Tesserine2Click);
+    connect(Evolution2, &QAction::triggered, this, &TForm2::Evolution2Click);
+    connect(GameOfLife1, &QAction::triggered, this, &TForm2::GameOfLife1Click);
+    connect(Open1, &QAction::triggered, this, &TForm2::Open1Click);
+    connect(Save1, &QAction::triggered, this, &TForm2::Save1Click);
+    connect(AddtoGIF1, &QAction::triggered, this, &TForm2::AddtoGIF1Click);
+    connect(BeginAnimation1, &QAction::triggered, this, &TForm2::BeginAnimation1Click);
+    connect(SavetoGIF1, &QAction::triggered, this, &TForm2::SavetoGIF1Click);
+    connect(Move1, &QAction::triggered, this, &TForm2::Move1Click);
+    connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    connect(actRun, &QAction::triggered, this, &TForm2::actRunExecute);
+    connect(lbTesserineList, &TModelListBox::Clicked, this, &TForm2::lbTesserineListClick);
+    connect(lbEvolutionList, &TModelListBox::Clicked, this, &TForm2::lbEvolutionListClick);
+    connect(lbGameOfLifeList, &TModelListBox::Clicked, this, &TForm2::lbGameOfLifeListClick);
+    connect(rgCellTypes, &TRadioGroup::Clicked, this, &TForm2::rgCellTypesClick);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class TMatrixPanel;
+
+// Shows the matrix panel's picture at its natural size, one picture pixel per
+// logical pixel, so a grid cell is PixelSize logical pixels on every screen;
+// on a high-density screen the picture is enlarged without smoothing and
+// stays sharp. Mouse presses and moves go to the panel in picture pixels,
+// which does all drawing and editing.
+//
+// The picture is read in place: a repaint converts only the exposed part of
+// it to the screen, the one copy of the picture that a redraw costs here.
+class TMatrixPanelWidget : public QWidget {
+public:
+    TMatrixPanelWidget(TMatrixPanel& Panel, QWidget* Parent);
+
+    // Called after every redraw of the panel: takes the picture's size and
+    // schedules a repaint.
+    void PictureChanged();
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+
+private:
+    TMatrixPanel& FPanel;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTableView>
+
+class TMatrixManager;
+class TPropertyTableModel;
+
+// The classic two-column property grid: names on the left, values on the
+// right, one row per published property of the inspected model. Values are
+// edited in place; Comments, a list of lines, in a dialog. Rows can be hidden
+// and renamed by their index among the visible rows; setting the inspected
+// model again rebuilds all rows with their own names.
+class TPropertyInspector : public QTableView {
+public:
+    explicit TPropertyInspector(QWidget* Parent);
+
+    void SetInspected(TMatrixManager* Model);
+    TMatrixManager* Inspected() const;
+
+    int VisibleRowCount() const;
+    QString VisibleRowName(int Index) const;
+    void SetVisibleRowName(int Index, const QString& Name);
+    void HideVisibleRow(int Index);
+    // The inspected model has changed: show its values again.
+    void RefreshValues();
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    bool edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) override;
+
+private:
+    bool EditLines(const QModelIndex& Index, EditTrigger Trigger);
+
+    TPropertyTableModel* FRows;
+};

@@ -1,0 +1,170 @@
+#include "TPropertyTableModel.h"
+
+#include "TMatrixManager.h"
+#include "TextConversion.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Long values such as a large grid's PixelsMatrix are cut for display; the
+// editor always gets the whole value.
+constexpr qsizetype DisplayLength = 1000;
+
+const QString TrueText = QStringLiteral("True");
+const QString FalseText = QStringLiteral("False");
+const QString StringsText = QStringLiteral("(TStrings)");
+
+} // namespace
+
+TPropertyTableModel::TPropertyTableModel(QObject* Parent) : QAbstractTableModel(Parent) {}
+
+void TPropertyTableModel::SetInspected(TMatrixManager* Model) {
+    beginResetModel();
+    FInspected = Model;
+    FRows.clear();
+    if (Model) {
+        for (const TPublishedProperty& Property : PublishedProperties())
+            FRows.push_back({&Property, QString::fromUtf8(Property.Name.data(), Property.Name.size())});
+        std::stable_sort(FRows.begin(), FRows.end(), [](const TRow& Left, const TRow& Right) {
+            return Left.DisplayName.compare(Right.DisplayName, Qt::CaseInsensitive) < 0;
+        });
+    }
+    endResetModel();
+}
+
+const TPublishedProperty& TPropertyTableModel::PropertyAt(int VisibleRow) const {
+    return *VisibleRowAt(VisibleRow).Property;
+}
+
+QString TPropertyTableModel::DisplayName(int VisibleRow) const {
+    return VisibleRowAt(VisibleRow).DisplayName;
+}
+
+void TPropertyTableModel::SetDisplayName(int VisibleRow, const QString& Name) {
+    VisibleRowAt(VisibleRow).DisplayName = Name;
+    emit dataChanged(index(VisibleRow, 0), index(VisibleRow, 0));
+}
+
+void TPropertyTableModel::HideRow(int VisibleRow) {
+    beginRemoveRows({}, VisibleRow, VisibleRow);
+    VisibleRowAt(VisibleRow).Hidden = true;
+    endRemoveRows();
+}
+
+void TPropertyTableModel::RefreshValues() {
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 1), index(rowCount() - 1, 1));
+}
+
+int TPropertyTableModel::rowCount(const QModelIndex& Parent) const {
+    if (Parent.isValid())
+        return 0;
+    return int(std::count_if(FRows.begin(), FRows.end(), [](const TRow& Row) { return !Row.Hidden; }));
+}
+
+int TPropertyTableModel::columnCount(const QModelIndex& Parent) const {
+    return Parent.isValid() ? 0 : 2;
+}
+
+QVariant TPropertyTableModel::data(const QModelIndex& Index, int Role) const {
+    if (!Index.isValid())
+        return {};
+    const TRow& Row = VisibleRowAt(Index.row());
+    if (Index.column() == 0)
+        return Role == Qt::DisplayRole ? QVariant(Row.DisplayName) : QVariant();
+    if (Role == Qt::DisplayRole)
+        return DisplayValue(*Row.Property);
+    if (Role == Qt::EditRole)
+        return EditValue(*Row.Property);
+    return {};
+}
+
+bool TPropertyTableModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
+    if (!Index.isValid() || Index.column() != 1 || Role != Qt::EditRole)
+        return false;
+    const TPublishedProperty* Property = VisibleRowAt(Index.row()).Property;
+    // Closing an editor without a change writes nothing: writing Rows or
+    // Columns again would empty the grid.
+    if (Value == EditValue(*Property))
+        return true;
+    TMatrixManager* Model = FInspected;
+    QMetaObject::invokeMethod(
+        this,
+        [this, Property, Model, Value] {
+            if (FInspected == Model)
+                WriteValue(*Property, Value);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+Qt::ItemFlags TPropertyTableModel::flags(const QModelIndex& Index) const {
+    Qt::ItemFlags Flags = QAbstractTableModel::flags(Index);
+    if (Index.column() == 1)
+        Flags |= Qt::ItemIsEditable;
+    return Flags;
+}
+
+void TPropertyTableModel::WriteValue(const TPublishedProperty& Property, const QVariant& Value) {
+    switch (Property.Kind) {
+    case TPropertyKind::Integer:
+        Property.Write(*FInspected, TPropertyValue(std::int32_t(Value.toInt())));
+        break;
+    case TPropertyKind::Boolean:
+        Property.Write(*FInspected, TPropertyValue(Value.toBool()));
+        break;
+    case TPropertyKind::String:
+        Property.Write(*FInspected, TPropertyValue(ToStdString(Value.toString())));
+        break;
+    case TPropertyKind::Strings:
+        Property.Write(*FInspected, TPropertyValue(TextToLines(Value.toString())));
+        break;
+    }
+    RefreshValues();
+}
+
+TPropertyTableModel::TRow& TPropertyTableModel::VisibleRowAt(int VisibleRow) {
+    return const_cast<TRow&>(std::as_const(*this).VisibleRowAt(VisibleRow));
+}
+
+const TPropertyTableModel::TRow& TPropertyTableModel::VisibleRowAt(int VisibleRow) const {
+    int Remaining = VisibleRow;
+    for (const TRow& Row : FRows)
+        if (!Row.Hidden && Remaining-- == 0)
+            return Row;
+    throw std::out_of_range("Inspector row index out of range");
+}
+
+QVariant TPropertyTableModel::DisplayValue(const TPublishedProperty& Property) const {
+    const TPropertyValue Value = Property.Read(*FInspected);
+    switch (Property.Kind) {
+    case TPropertyKind::Integer:
+        return QString::number(std::get<std::int32_t>(Value));
+    case TPropertyKind::Boolean:
+        return std::get<bool>(Value) ? TrueText : FalseText;
+    case TPropertyKind::String:
+        // Four bytes per character at most, so the cut keeps DisplayLength characters.
+        return ToQString(std::get<std::string>(Value).substr(0, 4 * DisplayLength)).left(DisplayLength);
+    case TPropertyKind::Strings:
+        return StringsText;
+    }
+    return {};
+}
+
+QVariant TPropertyTableModel::EditValue(const TPublishedProperty& Property) const {
+    const TPropertyValue Value = Property.Read(*FInspected);
+    switch (Property.Kind) {
+    case TPropertyKind::Integer:
+        return int(std::get<std::int32_t>(Value));
+    case TPropertyKind::Boolean:
+        return std::get<bool>(Value);
+    case TPropertyKind::String:
+        return ToQString(std::get<std::string>(Value));
+    case TPropertyKind::Strings:
+        return LinesToText(std::get<std::vector<std::string>>(Value));
+    }
+    return {};
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "TPublishedProperty.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+class TMatrixManager;
+
+// The rows of the property inspector: one per published property of the
+// inspected model, each with a display name (the property's name until it is
+// renamed) and a hidden flag. Column 0 shows the display name, column 1 the
+// value, read from the model whenever it is shown.
+//
+// An edited value is written through the property's setter in an event of
+// its own, after the editor has closed: a value the setter refuses then
+// raises its error into the application's error report instead of into the
+// middle of the editor's commit.
+class TPropertyTableModel : public QAbstractTableModel {
+public:
+    explicit TPropertyTableModel(QObject* Parent);
+
+    // Drops all rows and builds them anew for Model (none for nullptr).
+    void SetInspected(TMatrixManager* Model);
+    TMatrixManager* Inspected() const { return FInspected; }
+
+    // Rows by their index among the visible rows.
+    const TPublishedProperty& PropertyAt(int VisibleRow) const;
+    QString DisplayName(int VisibleRow) const;
+    void SetDisplayName(int VisibleRow, const QString& Name);
+    void HideRow(int VisibleRow);
+    // The values may have changed: show them again.
+    void RefreshValues();
+
+    int rowCount(const QModelIndex& Parent = {}) const override;
+    int columnCount(const QModelIndex& Parent = {}) const override;
+    QVariant data(const QModelIndex& Index, int Role) const override;
+    bool setData(const QModelIndex& Index, const QVariant& Value, int Role) override;
+    Qt::ItemFlags flags(const QModelIndex& Index) const override;
+
+    // Writes Value into the property of the row now; raises what the setter raises.
+    void WriteValue(const TPublishedProperty& Property, const QVariant& Value);
+
+private:
+    struct TRow {
+        const TPublishedProperty* Property;
+        QString DisplayName;
+        bool Hidden = false;
+    };
+
+    TRow& VisibleRowAt(int VisibleRow);
+    const TRow& VisibleRowAt(int VisibleRow) const;
+    QVariant DisplayValue(const TPublishedProperty& Property) const;
+    QVariant EditValue(const TPublishedProperty& Property) const;
+
+    TMatrixManager* FInspected = nullptr;
+    std::vector<TRow> FRows;
+};
