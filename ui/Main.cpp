@@ -53,6 +53,8 @@ void TForm2::FormCreate() {
     CreateMenus();
     CreateControls(Scale);
     ConnectCommands();
+    OpenDialog1.Filter =
+        QStringLiteral("Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl");
     resize(Scale(ClientSize.width()), Scale(ClientSize.height()) + menuBar()->sizeHint().height());
     setMinimumSize(Scale(MinimumSize.width()), Scale(MinimumSize.height()));
 

@@ -56,6 +56,7 @@ public:
     bool Running() const { return FRunning; }
     int Delay() const { return FDelay; }
     int GifMode() const { return FGifMode; }
+    const TGifRecorder& GifRecorder() const { return FGifRecorder; }
     const QString& LanguageFile() const { return FLanguageFile; }
 
 protected:

@@ -14,6 +14,8 @@ class TPropertyInspector : public QTableView {
 public:
     explicit TPropertyInspector(QWidget* Parent);
 
+    using QTableView::edit;
+
     void SetInspected(TMatrixManager* Model);
     TMatrixManager* Inspected() const;
 
