@@ -100,7 +100,10 @@ void TForm2::MatrixChanged() {
     else
         lbPixelsCount->setText(QString::number(Model.ActivePixelsCount()));
     FMatrixPanelWidget->PictureChanged();
-    FInspector->RefreshValues();
+    // The inspector, disabled during a run, is refreshed when the run ends:
+    // showing PixelsMatrix after every move would cost more than the move.
+    if (!FRunLoopActive)
+        FInspector->RefreshValues();
     if (FGifMode == 2)
         AddPanelFrame();
 }

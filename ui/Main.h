@@ -57,7 +57,6 @@ public:
     int Delay() const { return FDelay; }
     int GifMode() const { return FGifMode; }
     const TGifRecorder& GifRecorder() const { return FGifRecorder; }
-    const QString& LanguageFile() const { return FLanguageFile; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

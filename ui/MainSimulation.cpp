@@ -87,6 +87,7 @@ void TForm2::RunLoop() {
         FRunning = false;
         FPauseLoop = nullptr;
         FInspector->setEnabled(true);
+        FInspector->RefreshValues();
         FRunButton->setText(actRun->text());
     });
     while (FRunning) {

@@ -4,11 +4,14 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
+
+constexpr std::size_t BytesPerPixel = 3;
 
 TMouseButton MouseButtonOf(Qt::MouseButton Button) {
     switch (Button) {
@@ -52,14 +55,19 @@ void TMatrixPanelWidget::PictureChanged() {
     update();
 }
 
-void TMatrixPanelWidget::paintEvent(QPaintEvent*) {
+// Only the exposed part of the picture is wrapped and converted. Its left
+// edge is moved to a multiple of four pixels, so that its rows start on a
+// four-byte boundary as the image wrapper expects.
+void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
     const TBitmap& Picture = FPanel.Picture();
-    if (Picture.Width() == 0 || Picture.Height() == 0)
+    QRect Exposed = Event->rect() & QRect(0, 0, Picture.Width(), Picture.Height());
+    if (Exposed.isEmpty())
         return;
-    const QImage Image(Picture.ScanLine(0), Picture.Width(), Picture.Height(),
-                       qsizetype(Picture.Stride()), QImage::Format_RGB888);
+    Exposed.setLeft(Exposed.left() & ~3);
+    const QImage Part(Picture.ScanLine(Exposed.top()) + std::size_t(Exposed.left()) * BytesPerPixel,
+                      Exposed.width(), Exposed.height(), qsizetype(Picture.Stride()), QImage::Format_RGB888);
     QPainter Painter(this);
-    Painter.drawImage(rect(), Image);
+    Painter.drawImage(Exposed, Part);
 }
 
 void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {

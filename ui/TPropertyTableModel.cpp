@@ -9,9 +9,9 @@
 
 namespace {
 
-// Long values such as a large grid's PixelsMatrix are cut for display; the
-// editor always gets the whole value.
-constexpr qsizetype DisplayLength = 1000;
+// Long values such as a large grid's PixelsMatrix are cut for display (a
+// row shows far fewer characters); the editor always gets the whole value.
+constexpr qsizetype DisplayLength = 256;
 
 const QString TrueText = QStringLiteral("True");
 const QString FalseText = QStringLiteral("False");

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,6 @@ inline QString ToQString(const std::string& Text) {
 
 inline std::string ToStdString(const QString& Text) {
     return Text.toStdString();
-}
-
-inline std::filesystem::path ToPath(const QString& FileName) {
-    return std::filesystem::path(FileName.toStdU16String());
-}
-
-inline QString ToQString(const std::filesystem::path& Path) {
-    return QString::fromStdU16String(Path.u16string());
 }
 
 // Lines are joined with line feeds, the way a multi-line editor holds them.
