@@ -32,7 +32,9 @@ TDesignScale ScreenScale() {
 
 } // namespace
 
-TForm2::TForm2() : FFasterCaption(QStringLiteral("Faster")), FFileDialogs(std::make_unique<TStandardFileDialogs>()) {
+TForm2::TForm2()
+    : FFasterCaption(QStringLiteral("Faster")),
+      FFileDialogs(std::make_unique<TStandardFileDialogs>()) {
     FormCreate();
 }
 
@@ -53,8 +55,8 @@ void TForm2::FormCreate() {
     CreateMenus();
     CreateControls(Scale);
     ConnectCommands();
-    OpenDialog1.Filter =
-        QStringLiteral("Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl");
+    OpenDialog1.Filter = QStringLiteral(
+        "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl");
     resize(Scale(ClientSize.width()), Scale(ClientSize.height()) + menuBar()->sizeHint().height());
     setMinimumSize(Scale(MinimumSize.width()), Scale(MinimumSize.height()));
 

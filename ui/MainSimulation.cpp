@@ -54,7 +54,8 @@ void TForm2::actRunExecute() {
     if (FRunning) {
         FDelay = FasterDelay(FDelay);
     } else {
-        FDelay = KindOf(*CurrentManager()) == TModelKind::Evolution ? EvolutionStartDelay : StartDelay;
+        FDelay =
+            KindOf(*CurrentManager()) == TModelKind::Evolution ? EvolutionStartDelay : StartDelay;
         FRunning = true;
     }
     FRunButton->setText(FFasterCaption);

@@ -35,8 +35,7 @@ QLabel* CreateLabel(const QString& Caption, const QString& Name) {
     return Label;
 }
 
-template <typename TAction>
-TAction* Named(TAction* Action, const QString& Name) {
+template <typename TAction> TAction* Named(TAction* Action, const QString& Name) {
     Action->setObjectName(Name);
     return Action;
 }
@@ -44,24 +43,32 @@ TAction* Named(TAction* Action, const QString& Name) {
 } // namespace
 
 void TForm2::CreateActions() {
-    Tesserine2 = Named(new QAction(QStringLiteral("Tesserine"), this), QStringLiteral("Tesserine2"));
-    Evolution2 = Named(new QAction(QStringLiteral("Evolution"), this), QStringLiteral("Evolution2"));
-    GameOfLife1 = Named(new QAction(QStringLiteral("Game Of Life"), this), QStringLiteral("GameOfLife1"));
+    Tesserine2 =
+        Named(new QAction(QStringLiteral("Tesserine"), this), QStringLiteral("Tesserine2"));
+    Evolution2 =
+        Named(new QAction(QStringLiteral("Evolution"), this), QStringLiteral("Evolution2"));
+    GameOfLife1 =
+        Named(new QAction(QStringLiteral("Game Of Life"), this), QStringLiteral("GameOfLife1"));
     Open1 = Named(new QAction(QStringLiteral("Open..."), this), QStringLiteral("Open1"));
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Save1 = Named(new QAction(QStringLiteral("Save..."), this), QStringLiteral("Save1"));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     AddtoGIF1 = Named(new QAction(QStringLiteral("Add to GIF"), this), QStringLiteral("AddtoGIF1"));
-    BeginAnimation1 = Named(new QAction(QStringLiteral("BeginAnimation"), this), QStringLiteral("BeginAnimation1"));
-    SavetoGIF1 = Named(new QAction(QStringLiteral("Save to GIF..."), this), QStringLiteral("SavetoGIF1"));
-    Copy1 = Named(new QAction(QStringLiteral("Copy BMP to ClipBoard"), this), QStringLiteral("Copy1"));
+    BeginAnimation1 = Named(new QAction(QStringLiteral("BeginAnimation"), this),
+                            QStringLiteral("BeginAnimation1"));
+    SavetoGIF1 =
+        Named(new QAction(QStringLiteral("Save to GIF..."), this), QStringLiteral("SavetoGIF1"));
+    Copy1 =
+        Named(new QAction(QStringLiteral("Copy BMP to ClipBoard"), this), QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Move1 = Named(new QAction(QStringLiteral("Move"), this), QStringLiteral("Move1"));
     Exit1 = Named(new QAction(QStringLiteral("Exit"), this), QStringLiteral("Exit1"));
     English1 = Named(new QAction(QStringLiteral("English"), this), QStringLiteral("English1"));
-    TesserineHelp1 = Named(new QAction(QStringLiteral("Tesserine Help"), this), QStringLiteral("TesserineHelp1"));
+    TesserineHelp1 = Named(new QAction(QStringLiteral("Tesserine Help"), this),
+                           QStringLiteral("TesserineHelp1"));
     TesserineHelp1->setShortcut(QKeySequence(Qt::Key_F1));
-    About1 = Named(new QAction(QStringLiteral("About Ostrevan Tesserine"), this), QStringLiteral("About1"));
+    About1 = Named(new QAction(QStringLiteral("About Ostrevan Tesserine"), this),
+                   QStringLiteral("About1"));
     actRun = Named(new QAction(QStringLiteral("Run!"), this), QStringLiteral("actRun"));
 }
 
@@ -109,7 +116,8 @@ QWidget* TForm2::CreateModelLists(const TDesignScale& Scale) {
     lbEvolutionList = new TModelListBox(FLibraries.Evolution, Scale(ListItemHeight), pnInspObjList);
     lbEvolutionList->setObjectName(QStringLiteral("lbEvolutionList"));
     Label4 = CreateLabel(QStringLiteral("Game Of Life"), QStringLiteral("Label4"));
-    lbGameOfLifeList = new TModelListBox(FLibraries.GameOfLife, Scale(ListItemHeight), pnInspObjList);
+    lbGameOfLifeList =
+        new TModelListBox(FLibraries.GameOfLife, Scale(ListItemHeight), pnInspObjList);
     lbGameOfLifeList->setObjectName(QStringLiteral("lbGameOfLifeList"));
 
     pnInspObjList->Place(Label2, Scale(1, 7, 238, LabelHeight), false);
@@ -159,8 +167,8 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     Label5 = CreateLabel(QStringLiteral("Active Pixels:"), QStringLiteral("Label5"));
     lbPixelsCount = CreateLabel(QStringLiteral("0"), QStringLiteral("lbPixelsCount"));
     rgCellTypes = new TRadioGroup(QStringLiteral("Cell Type"),
-                                  {QStringLiteral("Empty"), QStringLiteral("Active"), QStringLiteral("Wall"),
-                                   QStringLiteral("Move")},
+                                  {QStringLiteral("Empty"), QStringLiteral("Active"),
+                                   QStringLiteral("Wall"), QStringLiteral("Move")},
                                   pnlEditor);
     rgCellTypes->setObjectName(QStringLiteral("rgCellTypes"));
     FInspector = new TPropertyInspector(pnlEditor);
@@ -174,7 +182,8 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     const QRect CellTypes = Scale(6, 223, 226, 137);
     pnlEditor->Place(rgCellTypes, CellTypes, true);
     pnlEditor->Place(FInspector,
-                     QRect(CellTypes.left(), CellTypes.bottom() + 1 + InspectorGap, CellTypes.width(), InspectorHeight),
+                     QRect(CellTypes.left(), CellTypes.bottom() + 1 + InspectorGap,
+                           CellTypes.width(), InspectorHeight),
                      true);
     return pnlEditor;
 }

@@ -18,7 +18,8 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event) {
 }
 
 void TApplication::ShowError(const QString& Text) {
-    QMessageBox Box(QMessageBox::Critical, applicationName(), Text, QMessageBox::Ok, activeWindow());
+    QMessageBox Box(QMessageBox::Critical, applicationName(), Text, QMessageBox::Ok,
+                    activeWindow());
     Box.setTextFormat(Qt::PlainText);
     Box.exec();
 }

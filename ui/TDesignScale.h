@@ -9,7 +9,8 @@ class TDesignScale {
 public:
     static constexpr double DesignPixelsPerInch = 120.0;
 
-    explicit TDesignScale(double ScreenPixelsPerInch) : FFactor(ScreenPixelsPerInch / DesignPixelsPerInch) {}
+    explicit TDesignScale(double ScreenPixelsPerInch)
+        : FFactor(ScreenPixelsPerInch / DesignPixelsPerInch) {}
 
     int operator()(int Value) const { return qRound(Value * FFactor); }
     QRect operator()(int Left, int Top, int Width, int Height) const {

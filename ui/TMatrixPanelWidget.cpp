@@ -65,14 +65,16 @@ void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
         return;
     Exposed.setLeft(Exposed.left() & ~3);
     const QImage Part(Picture.ScanLine(Exposed.top()) + std::size_t(Exposed.left()) * BytesPerPixel,
-                      Exposed.width(), Exposed.height(), qsizetype(Picture.Stride()), QImage::Format_RGB888);
+                      Exposed.width(), Exposed.height(), qsizetype(Picture.Stride()),
+                      QImage::Format_RGB888);
     QPainter Painter(this);
     Painter.drawImage(Exposed, Part);
 }
 
 void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {
     const QPoint Pixel = PicturePixelOf(*Event);
-    FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), Pixel.x(), Pixel.y());
+    FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), Pixel.x(),
+                           Pixel.y());
 }
 
 void TMatrixPanelWidget::mouseMoveEvent(QMouseEvent* Event) {

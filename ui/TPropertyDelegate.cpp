@@ -24,7 +24,8 @@ QWidget* TPropertyDelegate::createEditor(QWidget* Parent, const QStyleOptionView
     switch (PropertyOf(Index).Kind) {
     case TPropertyKind::Integer: {
         auto* Editor = new QSpinBox(Parent);
-        Editor->setRange(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+        Editor->setRange(std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max());
         Editor->setFrame(false);
         return Editor;
     }
@@ -56,7 +57,8 @@ void TPropertyDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index)
         LineEdit->setText(Value.toString());
 }
 
-void TPropertyDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const {
+void TPropertyDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
+                                     const QModelIndex& Index) const {
     if (auto* SpinBox = qobject_cast<QSpinBox*>(Editor)) {
         SpinBox->interpretText();
         Model->setData(Index, SpinBox->value(), Qt::EditRole);

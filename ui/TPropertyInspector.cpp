@@ -59,7 +59,8 @@ void TPropertyInspector::resizeEvent(QResizeEvent* Event) {
 }
 
 bool TPropertyInspector::edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) {
-    if (Index.isValid() && Index.column() == 1 && FRows->PropertyAt(Index.row()).Kind == TPropertyKind::Strings)
+    if (Index.isValid() && Index.column() == 1 &&
+        FRows->PropertyAt(Index.row()).Kind == TPropertyKind::Strings)
         return EditLines(Index, Trigger);
     return QTableView::edit(Index, Trigger, Event);
 }
@@ -67,7 +68,8 @@ bool TPropertyInspector::edit(const QModelIndex& Index, EditTrigger Trigger, QEv
 bool TPropertyInspector::EditLines(const QModelIndex& Index, EditTrigger Trigger) {
     if (!EditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed).testFlag(Trigger))
         return false;
-    TStringsEditDialog Dialog(FRows->DisplayName(Index.row()), Index.data(Qt::EditRole).toString(), this);
+    TStringsEditDialog Dialog(FRows->DisplayName(Index.row()), Index.data(Qt::EditRole).toString(),
+                              this);
     if (Dialog.exec() == QDialog::Accepted)
         FRows->setData(Index, Dialog.Text(), Qt::EditRole);
     return false;

@@ -27,7 +27,8 @@ void TPropertyTableModel::SetInspected(TMatrixManager* Model) {
     FRows.clear();
     if (Model) {
         for (const TPublishedProperty& Property : PublishedProperties())
-            FRows.push_back({&Property, QString::fromUtf8(Property.Name.data(), Property.Name.size())});
+            FRows.push_back(
+                {&Property, QString::fromUtf8(Property.Name.data(), Property.Name.size())});
         std::stable_sort(FRows.begin(), FRows.end(), [](const TRow& Left, const TRow& Right) {
             return Left.DisplayName.compare(Right.DisplayName, Qt::CaseInsensitive) < 0;
         });
@@ -62,7 +63,8 @@ void TPropertyTableModel::RefreshValues() {
 int TPropertyTableModel::rowCount(const QModelIndex& Parent) const {
     if (Parent.isValid())
         return 0;
-    return int(std::count_if(FRows.begin(), FRows.end(), [](const TRow& Row) { return !Row.Hidden; }));
+    return int(
+        std::count_if(FRows.begin(), FRows.end(), [](const TRow& Row) { return !Row.Hidden; }));
 }
 
 int TPropertyTableModel::columnCount(const QModelIndex& Parent) const {
@@ -147,7 +149,8 @@ QVariant TPropertyTableModel::DisplayValue(const TPublishedProperty& Property) c
         return std::get<bool>(Value) ? TrueText : FalseText;
     case TPropertyKind::String:
         // Four bytes per character at most, so the cut keeps DisplayLength characters.
-        return ToQString(std::get<std::string>(Value).substr(0, 4 * DisplayLength)).left(DisplayLength);
+        return ToQString(std::get<std::string>(Value).substr(0, 4 * DisplayLength))
+            .left(DisplayLength);
     case TPropertyKind::Strings:
         return StringsText;
     }

@@ -11,7 +11,8 @@ QString AnyCasePattern(const QString& Pattern) {
     QString Result;
     for (const QChar Character : Pattern) {
         if (Character.isLetter() && Character.toLower() != Character.toUpper())
-            Result += QLatin1Char('[') + Character.toLower() + Character.toUpper() + QLatin1Char(']');
+            Result +=
+                QLatin1Char('[') + Character.toLower() + Character.toUpper() + QLatin1Char(']');
         else
             Result += Character;
     }
@@ -26,7 +27,8 @@ QStringList NameFiltersOf(const QString& Filter) {
         QStringList Patterns;
         for (const QString& Pattern : Parts[Index + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
             Patterns.append(AnyCasePattern(Pattern.trimmed()));
-        Result.append(Parts[Index] + QStringLiteral(" (") + Patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+        Result.append(Parts[Index] + QStringLiteral(" (") + Patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')'));
     }
     return Result;
 }

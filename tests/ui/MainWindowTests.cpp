@@ -82,7 +82,8 @@ QPushButton* Button(TForm2& Window, const QString& Caption) {
 
 void ClickItem(TForm2& Window, const QString& ListName, int Row) {
     TModelListBox* List = ListBox(Window, ListName);
-    QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, List->visualItemRect(List->item(Row)).center());
+    QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
+                      List->visualItemRect(List->item(Row)).center());
 }
 
 // "Tesserine/a.tsn:A:1" is a Tesserine model captioned A with Tag 1;
@@ -98,7 +99,8 @@ void WriteSampleFiles(const TTemporaryCurrentDirectory& Folder, const QStringLis
             Broken.write("this is no model\r\n");
             continue;
         }
-        WriteSampleModel(FileName, *ModelKindOfFileName(ToStdString(FileName)), Parts[1], Parts[2].toInt());
+        WriteSampleModel(FileName, *ModelKindOfFileName(ToStdString(FileName)), Parts[1],
+                         Parts[2].toInt());
     }
 }
 
@@ -109,7 +111,8 @@ void SelectTool(TForm2& Window, int Index) {
     QCOMPARE(CellTypes(Window).ItemIndex(), Index);
 }
 
-void SendMouse(QWidget* Widget, QEvent::Type Type, QPoint Position, Qt::MouseButton Button, Qt::MouseButtons Held) {
+void SendMouse(QWidget* Widget, QEvent::Type Type, QPoint Position, Qt::MouseButton Button,
+               Qt::MouseButtons Held) {
     QMouseEvent Event(Type, Position, Widget->mapToGlobal(Position), Button, Held, Qt::NoModifier);
     QApplication::sendEvent(Widget, &Event);
 }
@@ -123,9 +126,10 @@ void TMainWindowTests::startsWithTheSampleLibraries_data() {
     QTest::addColumn<QStringList>("gameOfLife");
 
     const QStringList Fallback{QStringLiteral("Tesserine")};
-    QTest::newRow("no sample folders") << QStringList() << Fallback << QStringList() << QStringList();
+    QTest::newRow("no sample folders")
+        << QStringList() << Fallback << QStringList() << QStringList();
     QTest::newRow("tags order the Tesserine list only")
-        << QStringList{"Tesserine/a.tsn:A:0", "Tesserine/b.tsn:B:1", "Tesserine/c.tsn:C:0",
+        << QStringList{"Tesserine/a.tsn:A:0",  "Tesserine/b.tsn:B:1",  "Tesserine/c.tsn:C:0",
                        "Evolution/a.evo:E2:0", "Evolution/b.evo:E1:1", "GameOfLife/g.gl:G1:0"}
         << QStringList{"B", "A", "C"} << QStringList{"E2", "E1"} << QStringList{"G1"};
     QTest::newRow("a tag too large ends the scan")
@@ -136,8 +140,8 @@ void TMainWindowTests::startsWithTheSampleLibraries_data() {
                        "GameOfLife/g.gl:G1:0"}
         << Fallback << QStringList{"E1"} << QStringList();
     QTest::newRow("a missing folder leaves its list empty")
-        << QStringList{"Tesserine/a.tsn:A:0", "GameOfLife/g.gl:G1:0"} << QStringList{"A"} << QStringList()
-        << QStringList{"G1"};
+        << QStringList{"Tesserine/a.tsn:A:0", "GameOfLife/g.gl:G1:0"} << QStringList{"A"}
+        << QStringList() << QStringList{"G1"};
     QTest::newRow("no Tesserine sample gives the new model")
         << QStringList{"Evolution/e.evo:E1:0"} << Fallback << QStringList{"E1"} << QStringList();
 }
@@ -197,10 +201,14 @@ void TMainWindowTests::newModel_data() {
     QTest::addColumn<int>("toolAfter");
     QTest::addColumn<bool>("selectsNewItem");
 
-    QTest::newRow("Tesserine switches Move to Active") << "Tesserine2" << "lbTesserineList" << 3 << 1 << true;
-    QTest::newRow("Tesserine keeps Wall") << "Tesserine2" << "lbTesserineList" << 2 << 2 << true;
-    QTest::newRow("Evolution keeps Move") << "Evolution2" << "lbEvolutionList" << 3 << 3 << false;
-    QTest::newRow("Game Of Life keeps Move") << "GameOfLife1" << "lbGameOfLifeList" << 3 << 3 << false;
+    QTest::newRow("Tesserine switches Move to Active") << "Tesserine2"
+                                                       << "lbTesserineList" << 3 << 1 << true;
+    QTest::newRow("Tesserine keeps Wall") << "Tesserine2"
+                                          << "lbTesserineList" << 2 << 2 << true;
+    QTest::newRow("Evolution keeps Move") << "Evolution2"
+                                          << "lbEvolutionList" << 3 << 3 << false;
+    QTest::newRow("Game Of Life keeps Move") << "GameOfLife1"
+                                             << "lbGameOfLifeList" << 3 << 3 << false;
 }
 
 void TMainWindowTests::newModel() {
@@ -235,12 +243,15 @@ void TMainWindowTests::openModel_data() {
 
     QTest::newRow("Tesserine file") << "cross.tsn" << int(TModelKind::Tesserine) << "TTesserine"
                                     << "lbTesserineList";
-    QTest::newRow("extension in capitals") << "CROSS.TSN" << int(TModelKind::Tesserine) << "TTesserine"
-                                           << "lbTesserineList";
+    QTest::newRow("extension in capitals")
+        << "CROSS.TSN" << int(TModelKind::Tesserine) << "TTesserine"
+        << "lbTesserineList";
     QTest::newRow("the extension decides the kind")
-        << "colony.gl" << int(TModelKind::Evolution) << "TGameOfLife" << "lbGameOfLifeList";
+        << "colony.gl" << int(TModelKind::Evolution) << "TGameOfLife"
+        << "lbGameOfLifeList";
     QTest::newRow("another extension reads into the model shown")
-        << "notes.txt" << int(TModelKind::Tesserine) << "TTesserine" << "";
+        << "notes.txt" << int(TModelKind::Tesserine) << "TTesserine"
+        << "";
 }
 
 void TMainWindowTests::openModel() {
@@ -258,7 +269,8 @@ void TMainWindowTests::openModel() {
     Trigger(*Window, "Open1");
 
     QCOMPARE(Dialogs->LastShown.Filter,
-             QStringLiteral("Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl"));
+             QStringLiteral(
+                 "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl"));
     TMatrixManager* Model = Window->CurrentManager();
     QCOMPARE(QString::fromLatin1(Model->ClassName()), className);
     QCOMPARE(ToQString(Model->Caption()), QStringLiteral("Opened"));
@@ -282,10 +294,15 @@ void TMainWindowTests::saveModel_data() {
     QTest::addColumn<QString>("defaultExt");
     QTest::addColumn<int>("kind");
 
-    QTest::newRow("Tesserine") << "Tesserine2" << "Tesserine|*.tsn" << "*.tsn" << int(TModelKind::Tesserine);
-    QTest::newRow("Evolution") << "Evolution2" << "Evolution|*.evo" << "*.evo" << int(TModelKind::Evolution);
-    QTest::newRow("Game Of Life") << "GameOfLife1" << "Game Of Life|*.gl" << "*.gl"
-                                  << int(TModelKind::GameOfLife);
+    QTest::newRow("Tesserine") << "Tesserine2"
+                               << "Tesserine|*.tsn"
+                               << "*.tsn" << int(TModelKind::Tesserine);
+    QTest::newRow("Evolution") << "Evolution2"
+                               << "Evolution|*.evo"
+                               << "*.evo" << int(TModelKind::Evolution);
+    QTest::newRow("Game Of Life") << "GameOfLife1"
+                                  << "Game Of Life|*.gl"
+                                  << "*.gl" << int(TModelKind::GameOfLife);
 }
 
 void TMainWindowTests::saveModel() {
@@ -374,10 +391,14 @@ void TMainWindowTests::inspectorEditWritesTheProperty_data() {
     QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<int>("activeCells");
 
-    QTest::newRow("Rows empties the grid") << "Rows" << "20" << QSize(490, 200) << 0;
-    QTest::newRow("PixelSize redraws at once") << "PixelSize" << "4" << QSize(196, 196) << 1;
-    QTest::newRow("Caption") << "Caption" << "Renamed" << QSize(490, 490) << 1;
-    QTest::newRow("ShowCenterLines") << "ShowCenterLines" << "True" << QSize(490, 490) << 1;
+    QTest::newRow("Rows empties the grid") << "Rows"
+                                           << "20" << QSize(490, 200) << 0;
+    QTest::newRow("PixelSize redraws at once") << "PixelSize"
+                                               << "4" << QSize(196, 196) << 1;
+    QTest::newRow("Caption") << "Caption"
+                             << "Renamed" << QSize(490, 490) << 1;
+    QTest::newRow("ShowCenterLines") << "ShowCenterLines"
+                                     << "True" << QSize(490, 490) << 1;
 }
 
 // The value goes in through the row's own editor, committed with Enter.
@@ -409,7 +430,8 @@ void TMainWindowTests::inspectorEditWritesTheProperty() {
     QTest::keyClick(Editor, Qt::Key_Return);
 
     QTRY_COMPARE(InspectorValue(Grid, property), value);
-    QCOMPARE(Window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"))->size(), pictureSize);
+    QCOMPARE(Window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"))->size(),
+             pictureSize);
     QCOMPARE(LabelText(*Window, "lbPixelsCount"), QString::number(activeCells));
 }
 
@@ -445,7 +467,8 @@ void TMainWindowTests::inspectorEditsCommentsInADialog() {
     QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.visualRect(Cell).center());
     QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, Grid.visualRect(Cell).center());
 
-    QTRY_COMPARE(Window->CurrentManager()->Comments(), (std::vector<std::string>{"first line", "second line"}));
+    QTRY_COMPARE(Window->CurrentManager()->Comments(),
+                 (std::vector<std::string>{"first line", "second line"}));
 }
 
 // Active tool: a press and a drag across two neighbouring cells make three

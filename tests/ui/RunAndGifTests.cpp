@@ -158,7 +158,8 @@ void TRunAndGifTests::showingAModelAtItsFirstStateEndsTheRun() {
     TRunWatchdog Watchdog(*Window);
     Later([&] {
         auto* List = Window->findChild<TModelListBox*>(QStringLiteral("lbTesserineList"));
-        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, List->visualItemRect(List->item(0)).center());
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
+                          List->visualItemRect(List->item(0)).center());
     });
 
     Click(Button(*Window, "Run!"));
@@ -211,7 +212,8 @@ void TRunAndGifTests::draggedRunButtonKeepsItsBinding() {
     const QPoint Target = Run->mapFrom(&Group, Group.Button(0)->geometry().center());
     const auto Send = [Run](QEvent::Type Type, QPoint Position, Qt::MouseButtons Held) {
         QMouseEvent Event(Type, Position, Run->mapToGlobal(Position),
-                          Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Held, Qt::NoModifier);
+                          Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Held,
+                          Qt::NoModifier);
         QApplication::sendEvent(Run, &Event);
     };
     TRunWatchdog Watchdog(*Window);
@@ -280,7 +282,8 @@ void TRunAndGifTests::gifCommandsFollowTheModeTable() {
     if (command == "Move") {
         Click(Button(*Window, "Move"));
     } else if (command == "Save" || command == "Cancel") {
-        Dialogs->Answers.push_back(command == "Save" ? std::optional<QString>(FileName) : std::nullopt);
+        Dialogs->Answers.push_back(command == "Save" ? std::optional<QString>(FileName)
+                                                     : std::nullopt);
         Trigger(*Window, "SavetoGIF1");
         QCOMPARE(Dialogs->LastShown.Filter, QStringLiteral("GIF|*.gif"));
         QCOMPARE(Dialogs->LastShown.DefaultExt, QStringLiteral("*.gif"));

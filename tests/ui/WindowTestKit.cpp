@@ -41,7 +41,8 @@ TTemporaryCurrentDirectory::~TTemporaryCurrentDirectory() {
     QDir::setCurrent(FPrevious);
 }
 
-TModalWatcher::TModalWatcher(std::function<void(QWidget& Dialog)> Handler) : FHandler(std::move(Handler)) {
+TModalWatcher::TModalWatcher(std::function<void(QWidget& Dialog)> Handler)
+    : FHandler(std::move(Handler)) {
     connect(&FTimer, &QTimer::timeout, this, &TModalWatcher::Check);
     FTimer.start(5);
 }

@@ -77,7 +77,8 @@ private:
 
 // Writes a model file: a model of Kind with the caption, tag and one Active
 // cell at row 1, column 1.
-void WriteSampleModel(const QString& FileName, TModelKind Kind, const QString& Caption, int Tag = 0);
+void WriteSampleModel(const QString& FileName, TModelKind Kind, const QString& Caption,
+                      int Tag = 0);
 
 // Starts the window in the current directory, shown, with scripted dialogs.
 std::unique_ptr<TForm2> StartWindow(TScriptedFileDialogs** Dialogs = nullptr);
