@@ -1,6 +1,7 @@
 #include "TStandardFileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -64,10 +65,13 @@ bool TStandardFileDialogs::Execute(QFileDialog& FileDialog, TFileDialogSettings&
     FileDialog.setOption(QFileDialog::DontUseNativeDialog);
     FileDialog.setOption(QFileDialog::HideNameFilterDetails);
     FileDialog.setNameFilters(NameFiltersOf(Dialog.Filter));
+    if (!FLastFolder.isEmpty())
+        FileDialog.setDirectory(FLastFolder);
     if (!Dialog.FileName.isEmpty())
         FileDialog.selectFile(Dialog.FileName);
     if (FileDialog.exec() != QDialog::Accepted || FileDialog.selectedFiles().isEmpty())
         return false;
     Dialog.FileName = FileDialog.selectedFiles().constFirst();
+    FLastFolder = QFileInfo(Dialog.FileName).absolutePath();
     return true;
 }
