@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "About.h"
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
 #include "TEvolution.h"
@@ -36,6 +37,7 @@ TForm2::TForm2()
     : FFasterCaption(QStringLiteral("Faster")),
       FFileDialogs(std::make_unique<TStandardFileDialogs>()) {
     FormCreate();
+    AboutBox = new TAboutBox(this);
 }
 
 // The widgets go first, while the models they show still exist.
@@ -68,6 +70,7 @@ void TForm2::FormCreate() {
     SetCurrentManager(lbTesserineList->SelectedModel());
     CurrentManager()->SetFirstMatrix(CurrentManager()->PixelsMatrix());
     FInspector->SetInspected(CurrentManager());
+    BuildLanguageMenu();
 }
 
 // A broken sample library must not keep the program from starting: the scan

@@ -7,6 +7,7 @@
 #include "TModelList.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +21,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
+class TAboutBox;
 class TAnchorPanel;
 class TButtonGroup;
 class TDesignScale;
+class TLanguageTable;
 class TMatrixPanelWidget;
 class TModelListBox;
 class TPropertyInspector;
@@ -57,9 +60,12 @@ public:
     int Delay() const { return FDelay; }
     int GifMode() const { return FGifMode; }
     const TGifRecorder& GifRecorder() const { return FGifRecorder; }
+    const QString& LanguageFile() const { return FLanguageFile; }
+    const QString& FasterCaption() const { return FFasterCaption; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     // Structure.
@@ -114,7 +120,18 @@ private:
     void AddPanelFrame();
 
     // Languages.
+    void BuildLanguageMenu();
+    void English1Click(QAction* Sender);
+    void FormPaint();
     void ApplyLanguage(const QString& FileName);
+    TLanguageTable LoadLanguageTable(const QString& FileName);
+    void TranslateInterface(const TLanguageTable& Table);
+    void FillComments(const QString& FileName);
+
+    // Help, About box, clipboard.
+    void TesserineHelp1Click();
+    void About1Click();
+    void Copy1Click();
 
     // The models, declared before the panel so that they outlive it.
     TModelLibraries FLibraries;
@@ -127,6 +144,9 @@ private:
     bool FRunning = false;
     std::int32_t FDelay = 0;
     QString FFasterCaption;
+    QStringList FReverseTranslations;
+    bool FAutoLanguageDone = false;
+    TAboutBox* AboutBox = nullptr;
 
     TGifRecorder FGifRecorder;
     std::unique_ptr<TFileDialogs> FFileDialogs;

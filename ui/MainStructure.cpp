@@ -215,7 +215,11 @@ void TForm2::ConnectCommands() {
     connect(BeginAnimation1, &QAction::triggered, this, &TForm2::BeginAnimation1Click);
     connect(SavetoGIF1, &QAction::triggered, this, &TForm2::SavetoGIF1Click);
     connect(Move1, &QAction::triggered, this, &TForm2::Move1Click);
+    connect(Copy1, &QAction::triggered, this, &TForm2::Copy1Click);
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    connect(English1, &QAction::triggered, this, [this] { English1Click(English1); });
+    connect(TesserineHelp1, &QAction::triggered, this, &TForm2::TesserineHelp1Click);
+    connect(About1, &QAction::triggered, this, &TForm2::About1Click);
     connect(actRun, &QAction::triggered, this, &TForm2::actRunExecute);
     connect(lbTesserineList, &TModelListBox::Clicked, this, &TForm2::lbTesserineListClick);
     connect(lbEvolutionList, &TModelListBox::Clicked, this, &TForm2::lbEvolutionListClick);
