@@ -126,6 +126,7 @@ private slots:
     void SwitchingLanguagesRestoresEveryText();
     void CommentsFollowLanguage();
     void AutomaticChoiceHappensOnce();
+    void UnreadableLanguageFileShowsError();
     void HelpFollowsLanguage();
     void AboutBoxShowsBuild();
     void CopyPutsWholeGridOnClipboard();
@@ -140,8 +141,7 @@ void TLanguageWindowTests::SwitchingLanguagesRestoresEveryText() {
     TTemporaryCurrentDirectory Folder;
     CopyLanguageFilesHere();
     WriteSampleModel(Folder.FilePath("Evolution/Colonies.evo"), TModelKind::Evolution, "Evolution");
-    WriteSampleModel(Folder.FilePath("GameOfLife/Life.gl"), TModelKind::GameOfLife,
-                     "Game Of Life");
+    WriteSampleModel(Folder.FilePath("GameOfLife/Life.gl"), TModelKind::GameOfLife, "Game Of Life");
     const auto Window = StartWindow();
     ChooseLanguage(*Window, "English");
     const QStringList English = InterfaceTexts(*Window);
@@ -199,6 +199,33 @@ void TLanguageWindowTests::AutomaticChoiceHappensOnce() {
     QCOMPARE(Child<QMenu>(*Window, "File1")->title(), "File");
 }
 
+void TLanguageWindowTests::UnreadableLanguageFileShowsError() {
+    // Root reads any file its permissions forbid; a write-only kernel
+    // attribute refuses every reader.
+    const QString Unreadable = "/sys/bus/pci/rescan";
+    if (!QFileInfo(Unreadable).isFile() || QFile(Unreadable).open(QIODevice::ReadOnly))
+        QSKIP("no unreadable file on this machine");
+    TTemporaryCurrentDirectory Folder;
+    CopyLanguageFilesHere();
+    const QString Broken = LanguageFilePath("Broken.lng");
+    QFile::remove(Broken);
+    QVERIFY(QFile::link(Unreadable, Broken));
+    QVERIFY(QFile::link(Unreadable, "Broken.lng"));
+    const auto Window = StartWindow();
+    ChooseLanguage(*Window, "Deutsch");
+    TModalWatcher Watcher;
+
+    QMetaObject::invokeMethod(
+        Window.get(), [&Window] { ChooseLanguage(*Window, "Broken"); }, Qt::QueuedConnection);
+    QTRY_COMPARE(Watcher.MessageTexts.size(), 1);
+    QFile::remove(Broken);
+
+    QCOMPARE(Watcher.MessageTexts.first(),
+             "Cannot open file \"" + Broken + "\". Permission denied");
+    QCOMPARE(Window->LanguageFile(), "English.lng");
+    QCOMPARE(Child<QMenu>(*Window, "File1")->title(), "File");
+}
+
 void TLanguageWindowTests::HelpFollowsLanguage() {
     TTemporaryCurrentDirectory Folder;
     CopyLanguageFilesHere();
@@ -211,8 +238,9 @@ void TLanguageWindowTests::HelpFollowsLanguage() {
     QTest::keyClick(Window.get(), Qt::Key_F1);
     QDesktopServices::unsetUrlHandler("file");
 
-    QCOMPARE(Viewer.Opened, (QList<QUrl>{QUrl::fromLocalFile(Folder.FilePath("Tesserine.html")),
-                                         QUrl::fromLocalFile(Folder.FilePath("TesserineRu.html"))}));
+    QCOMPARE(Viewer.Opened,
+             (QList<QUrl>{QUrl::fromLocalFile(Folder.FilePath("Tesserine.html")),
+                          QUrl::fromLocalFile(Folder.FilePath("TesserineRu.html"))}));
 }
 
 void TLanguageWindowTests::AboutBoxShowsBuild() {
