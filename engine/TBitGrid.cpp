@@ -1,7 +1,108 @@
 #include "TBitGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
+
+namespace {
+
+// The grid text is handled eight cells at a time: eight characters are one
+// 64-bit word (character k in byte k), and eight cells are one byte of a bit
+// plane (cell k in bit k).
+constexpr int CellsPerChunk = 8;
+constexpr TBitGrid::TWord EachByte = 0x0101010101010101;
+constexpr TBitGrid::TWord HighBitOfEachByte = EachByte * 0x80;
+
+TBitGrid::TWord LittleEndian(TBitGrid::TWord Word) {
+    if constexpr (std::endian::native == std::endian::big)
+        return __builtin_bswap64(Word);
+    return Word;
+}
+
+TBitGrid::TWord LoadChunk(const char* Characters) {
+    TBitGrid::TWord Chunk;
+    std::memcpy(&Chunk, Characters, sizeof Chunk);
+    return LittleEndian(Chunk);
+}
+
+// Bit k of Bits becomes byte k, 0 or 1.
+constexpr std::array<TBitGrid::TWord, 256> SpreadTable = [] {
+    std::array<TBitGrid::TWord, 256> Table{};
+    for (unsigned Bits = 0; Bits < Table.size(); ++Bits)
+        for (int Bit = 0; Bit < CellsPerChunk; ++Bit)
+            Table[Bits] |= TBitGrid::TWord((Bits >> Bit) & 1) << (8 * Bit);
+    return Table;
+}();
+
+// The low bit of each byte k becomes bit k: the multiplier moves each of them
+// to bit 56 + k, and no two partial products meet, so nothing carries.
+unsigned GatherLowBits(TBitGrid::TWord Bytes) {
+    return unsigned(((Bytes & EachByte) * 0x0102040810204080) >> 56);
+}
+
+// The text of eight cells from their Active and Wall bits.
+TBitGrid::TWord EncodeChunk(unsigned ActiveBits, unsigned WallBits) {
+    return EachByte * '0' + SpreadTable[ActiveBits] + 2 * SpreadTable[WallBits];
+}
+
+// Nonzero when any of the eight characters is not a cell digit '0' to '2'.
+// Each byte is compared on its low seven bits, where adding a bias cannot
+// carry into the next byte; a byte with the high bit set is invalid anyway.
+TBitGrid::TWord InvalidCharacters(TBitGrid::TWord Chunk) {
+    const TBitGrid::TWord Low = Chunk & ~HighBitOfEachByte;
+    const TBitGrid::TWord AtLeastZero = Low + EachByte * (0x80 - '0');
+    const TBitGrid::TWord AboveTwo = Low + EachByte * (0x80 - '3');
+    return (Chunk | ~AtLeastZero | AboveTwo) & HighBitOfEachByte;
+}
+
+bool IsCellDigit(char Character) {
+    return Character >= '0' && Character <= '2';
+}
+
+// The eight Active or Wall bits of a chunk of one row.
+unsigned PlaneByte(const TBitGrid::TWord* Row, int Chunk) {
+    return unsigned(Row[Chunk / CellsPerChunk] >> (8 * (Chunk % CellsPerChunk))) & 0xFF;
+}
+
+void EncodeRow(const TBitGrid::TWord* Active, const TBitGrid::TWord* Wall, int Columns, char* Out) {
+    const int wholeChunks = Columns / CellsPerChunk;
+    for (int chunk = 0; chunk < wholeChunks; ++chunk) {
+        const TBitGrid::TWord text =
+            LittleEndian(EncodeChunk(PlaneByte(Active, chunk), PlaneByte(Wall, chunk)));
+        std::memcpy(Out + chunk * CellsPerChunk, &text, sizeof text);
+    }
+    const int tailCells = Columns % CellsPerChunk;
+    if (tailCells != 0) {
+        const TBitGrid::TWord text =
+            LittleEndian(EncodeChunk(PlaneByte(Active, wholeChunks), PlaneByte(Wall, wholeChunks)));
+        std::memcpy(Out + wholeChunks * CellsPerChunk, &text, std::size_t(tailCells));
+    }
+}
+
+// Valid digits less '0' are 0, 1 and 2: bit 0 is Active, bit 1 is Wall.
+void DecodeChunk(TBitGrid::TWord Text, int Chunk, TBitGrid::TWord* Active, TBitGrid::TWord* Wall) {
+    const TBitGrid::TWord digits = Text - EachByte * '0';
+    const int shift = 8 * (Chunk % CellsPerChunk);
+    Active[Chunk / CellsPerChunk] |= TBitGrid::TWord(GatherLowBits(digits)) << shift;
+    Wall[Chunk / CellsPerChunk] |= TBitGrid::TWord(GatherLowBits(digits >> 1)) << shift;
+}
+
+// The row's words must be zero.
+void DecodeRow(const char* In, int Columns, TBitGrid::TWord* Active, TBitGrid::TWord* Wall) {
+    const int wholeChunks = Columns / CellsPerChunk;
+    for (int chunk = 0; chunk < wholeChunks; ++chunk)
+        DecodeChunk(LoadChunk(In + chunk * CellsPerChunk), chunk, Active, Wall);
+    const int tailCells = Columns % CellsPerChunk;
+    if (tailCells != 0) {
+        char tail[CellsPerChunk];
+        std::memset(tail, '0', sizeof tail);
+        std::memcpy(tail, In + wholeChunks * CellsPerChunk, std::size_t(tailCells));
+        DecodeChunk(LoadChunk(tail), wholeChunks, Active, Wall);
+    }
+}
+
+} // namespace
 
 void TBitGrid::Reset(int Rows, int Columns) {
     FRows = std::max(Rows, 0);
@@ -101,47 +202,29 @@ std::int64_t TBitGrid::ActiveCount() const {
 
 std::string TBitGrid::Encode() const {
     std::string text(std::size_t(CellCount()), '0');
-    char* out = text.data();
-    for (int row = 0; row < FRows; ++row) {
-        const TWord* active = ActiveRow(row);
-        const TWord* wall = WallRow(row);
-        for (int col = 0; col < FColumns; ++col) {
-            const int word = col / WordBits;
-            const int bit = col % WordBits;
-            *out++ = char('0' + ((active[word] >> bit) & 1) + 2 * ((wall[word] >> bit) & 1));
-        }
-    }
+    for (int row = 0; row < FRows; ++row)
+        EncodeRow(ActiveRow(row), WallRow(row), FColumns,
+                  text.data() + std::size_t(row) * FColumns);
     return text;
 }
 
 std::int64_t TBitGrid::FirstInvalidPosition(std::string_view Text) const {
-    const std::int64_t cells = CellCount();
-    const std::int64_t available = std::min<std::int64_t>(cells, std::int64_t(Text.size()));
-    for (std::int64_t position = 0; position < available; ++position) {
-        const char digit = Text[std::size_t(position)];
-        if (digit < '0' || digit > '2')
-            return position;
-    }
-    return available;
+    const std::int64_t available = std::min<std::int64_t>(CellCount(), std::int64_t(Text.size()));
+    std::int64_t position = 0;
+    for (; position + CellsPerChunk <= available; position += CellsPerChunk)
+        if (InvalidCharacters(LoadChunk(Text.data() + position)) != 0)
+            break;
+    while (position < available && IsCellDigit(Text[std::size_t(position)]))
+        ++position;
+    return position;
 }
 
 void TBitGrid::Decode(std::string_view Text) {
-    const char* in = Text.data();
-    for (int row = 0; row < FRows; ++row) {
-        TWord* active = ActiveRow(row);
-        TWord* wall = WallRow(row);
-        for (int word = 0; word < FWordsPerRow; ++word) {
-            const int bits = std::min(WordBits, FColumns - word * WordBits);
-            TWord activeBits = 0;
-            TWord wallBits = 0;
-            for (int bit = 0; bit < bits; ++bit, ++in) {
-                activeBits |= TWord(*in == '1') << bit;
-                wallBits |= TWord(*in == '2') << bit;
-            }
-            active[word] = activeBits;
-            wall[word] = wallBits;
-        }
-    }
+    std::fill(FActive.begin(), FActive.end(), 0);
+    std::fill(FWall.begin(), FWall.end(), 0);
+    for (int row = 0; row < FRows; ++row)
+        DecodeRow(Text.data() + std::size_t(row) * FColumns, FColumns, ActiveRow(row),
+                  WallRow(row));
     ClearObjects();
     Changed(true);
 }
