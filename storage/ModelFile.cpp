@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -69,26 +72,47 @@ std::size_t CheckRegularFile(const std::string& FileName, const TFileHandle& Han
     return std::size_t(Status.st_size);
 }
 
+// The bytes of a whole file. The buffer is not cleared before the read fills
+// it: for a large model, touching every page twice is a noticeable part of
+// loading.
+class TFileBytes {
+public:
+    explicit TFileBytes(std::size_t Capacity) : FBytes(new char[Capacity]), FCapacity(Capacity) {}
+
+    std::string_view Text() const { return {FBytes.get(), FLength}; }
+    char* FreeSpace() const { return FBytes.get() + FLength; }
+    std::size_t FreeLength() const { return FCapacity - FLength; }
+    void Added(std::size_t Count) { FLength += Count; }
+    void Grow() {
+        std::unique_ptr<char[]> Larger(new char[FCapacity * 2]);
+        std::memcpy(Larger.get(), FBytes.get(), FLength);
+        FBytes = std::move(Larger);
+        FCapacity *= 2;
+    }
+
+private:
+    std::unique_ptr<char[]> FBytes;
+    std::size_t FCapacity;
+    std::size_t FLength = 0;
+};
+
 // Reads up to the end of the file, which may have grown since it was measured.
-std::string ReadWholeFile(const std::string& FileName) {
+TFileBytes ReadWholeFile(const std::string& FileName) {
     TFileHandle Handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    std::string Text(CheckRegularFile(FileName, Handle) + 1, '\0');
-    std::size_t Length = 0;
+    TFileBytes Bytes(CheckRegularFile(FileName, Handle) + 1);
     for (;;) {
-        if (Length == Text.size())
-            Text.resize(Text.size() * 2);
-        const ssize_t Count =
-            ::read(Handle.Descriptor(), Text.data() + Length, Text.size() - Length);
+        if (Bytes.FreeLength() == 0)
+            Bytes.Grow();
+        const ssize_t Count = ::read(Handle.Descriptor(), Bytes.FreeSpace(), Bytes.FreeLength());
         if (Count < 0 && errno == EINTR)
             continue;
         if (Count < 0)
             RaiseOpenError(FileName, errno);
         if (Count == 0)
             break;
-        Length += std::size_t(Count);
+        Bytes.Added(std::size_t(Count));
     }
-    Text.resize(Length);
-    return Text;
+    return Bytes;
 }
 
 [[noreturn]] void RaiseCreateError(const std::string& FileName, int ErrorNumber) {
@@ -154,7 +178,7 @@ void WriteAndFlush(TFileHandle& Handle, const std::string& Text, const std::stri
 } // namespace
 
 void LoadModelFile(TMatrixManager& Model, const std::string& FileName) {
-    ReadModelText(ReadWholeFile(FileName), Model);
+    ReadModelText(ReadWholeFile(FileName).Text(), Model);
 }
 
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName) {
