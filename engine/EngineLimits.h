@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -7,19 +8,23 @@
 // Bounds on the size of a model and of its picture. They keep memory bounded
 // whatever a user types or a file holds: a 4096 x 4096 grid needs about 4 MiB of
 // cell planes, and the largest picture, 64 Mi pixels at three bytes each,
-// about 192 MiB. The setters of Rows, Columns and PixelSize enforce them, so
-// every path (inspector, model file, command line) is covered.
+// about 192 MiB. The setters of Rows, Columns and PixelSize enforce the first
+// four, so every path (inspector, model file, command line) is covered; the
+// panel draws no picture over MaxPicturePixels (see TMatrixPanel).
 namespace EngineLimits {
 constexpr int MaxRows = 4096;
 constexpr int MaxColumns = 4096;
 constexpr int MinPixelSize = 1;
 constexpr int MaxPixelSize = 256;
 constexpr std::int64_t MaxPicturePixels = std::int64_t(1) << 26;
+// A model file holds the name in its header line, which a reader takes only
+// up to 4096 bytes long; a shorter bound keeps every saved model readable.
+constexpr std::size_t MaxNameLength = 255;
 } // namespace EngineLimits
 
 // Raised by a property setter that refuses a value (a size outside the
-// limits, a picture too large to hold, a component name that is no
-// identifier). The model is left as it was. The message is meant for the
+// limits, a component name that is no identifier or longer than
+// MaxNameLength). The model is left as it was. The message is meant for the
 // user; the model reader reports such a value as "Invalid property value".
 class EPropertyValueError : public std::runtime_error {
 public:

@@ -26,21 +26,14 @@ void CheckRange(int Value, int Minimum, int Maximum, const std::string& What) {
                                   std::to_string(Maximum));
 }
 
-// Every path that sizes the grid or its cells ends here, so no value can
-// make the panel's picture larger than the program is prepared to hold.
+// Every path that sizes the grid or its cells ends here. Each value is bounded
+// on its own; whether the three together give a picture the panel can hold is
+// the panel's question, since a model file sets them one at a time and may pass
+// through a combination too large to draw on its way to one that is not.
 void CheckDimensions(int Rows, int Columns, int CellSize) {
     CheckRange(Rows, 0, EngineLimits::MaxRows, "number of rows");
     CheckRange(Columns, 0, EngineLimits::MaxColumns, "number of columns");
     CheckRange(CellSize, EngineLimits::MinPixelSize, EngineLimits::MaxPixelSize, "pixel size");
-    const std::int64_t pictureWidth = std::int64_t(Columns) * CellSize;
-    const std::int64_t pictureHeight = std::int64_t(Rows) * CellSize;
-    if (pictureWidth * pictureHeight > EngineLimits::MaxPicturePixels)
-        throw EPropertyValueError(
-            "A grid of " + std::to_string(Rows) + " x " + std::to_string(Columns) +
-            " cells at pixel size " + std::to_string(CellSize) + " needs a picture of " +
-            std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight) +
-            " pixels, more than the " + std::to_string(EngineLimits::MaxPicturePixels) +
-            " pixels a picture may have");
 }
 } // namespace
 
@@ -54,7 +47,7 @@ void TMatrixManager::Construct() {
 }
 
 void TMatrixManager::SetName(const std::string& Value) {
-    if (!Value.empty() && !IsIdentifier(Value))
+    if (!Value.empty() && (!IsIdentifier(Value) || Value.size() > EngineLimits::MaxNameLength))
         throw EPropertyValueError("''" + Value + "'' is not a valid component name");
     FName = Value;
 }

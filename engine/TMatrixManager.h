@@ -33,7 +33,7 @@ public:
     // Component identity, streamed by the model file format.
     const std::string& Name() const { return FName; }
     // Raises EPropertyValueError "''%s'' is not a valid component name" unless
-    // the value is empty or an identifier.
+    // the value is empty or an identifier of at most MaxNameLength characters.
     void SetName(const std::string& Value);
     std::int32_t Tag() const { return FTag; }
     void SetTag(std::int32_t Value) { FTag = Value; }

@@ -1,5 +1,6 @@
 #include "TMatrixPanel.h"
 
+#include "EngineLimits.h"
 #include "TMatrixManager.h"
 
 #include <algorithm>
@@ -30,29 +31,40 @@ void TMatrixPanel::SetManager(TMatrixManager* Manager) {
     DrawMatrix();
 }
 
+void TMatrixPanel::DrawMatrix() {
+    if (FManager == nullptr)
+        return;
+    const int cellSize = FManager->PixelSize();
+    const std::int64_t width = std::int64_t(cellSize) * FManager->Columns();
+    const std::int64_t height = std::int64_t(cellSize) * FManager->Rows();
+    FPictureTooLarge = width * height > EngineLimits::MaxPicturePixels;
+    if (FPictureTooLarge) {
+        FPicture.SetSize(0, 0);
+    } else {
+        FPicture.SetSize(int(width), int(height));
+        PaintGrid();
+    }
+    if (FOnMatrixChanged)
+        FOnMatrixChanged(*this);
+}
+
 // Each cell is a square of PixelSize with a one-pixel black border, so the
 // picture is drawn a grid row at a time: its top and bottom pixel rows are
 // all border, and its inner pixel rows are alike, starting from the row of
 // an all-Empty grid row with only the other cells painted in. The cells
 // cover the whole picture, so no background needs filling first.
-void TMatrixPanel::DrawMatrix() {
-    if (FManager == nullptr)
-        return;
-    const int cellSize = FManager->PixelSize();
-    FPicture.SetSize(cellSize * FManager->Columns(), cellSize * FManager->Rows());
-    if (cellSize <= 2) {
+void TMatrixPanel::PaintGrid() {
+    if (FManager->PixelSize() <= 2) {
         std::fill(FPicture.ScanLine(0), FPicture.ScanLine(0) + FPicture.Bytes().size(), 0);
-    } else {
-        const std::vector<std::uint8_t> plainRow = EmptyRowPixels(false);
-        const std::vector<std::uint8_t> centerRow = EmptyRowPixels(true);
-        const int rows = FManager->Rows();
-        for (int row = 0; row < rows; ++row) {
-            const bool tinted = FManager->ShowCenterLines() && IsCenterLine(row, rows);
-            DrawGridRow(row, tinted ? centerRow : plainRow);
-        }
+        return;
     }
-    if (FOnMatrixChanged)
-        FOnMatrixChanged(*this);
+    const std::vector<std::uint8_t> plainRow = EmptyRowPixels(false);
+    const std::vector<std::uint8_t> centerRow = EmptyRowPixels(true);
+    const int rows = FManager->Rows();
+    for (int row = 0; row < rows; ++row) {
+        const bool tinted = FManager->ShowCenterLines() && IsCenterLine(row, rows);
+        DrawGridRow(row, tinted ? centerRow : plainRow);
+    }
 }
 
 std::vector<std::uint8_t> TMatrixPanel::EmptyRowPixels(bool CenterRow) const {

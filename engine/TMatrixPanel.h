@@ -42,8 +42,12 @@ public:
         FOnMatrixChanged = std::move(Value);
     }
 
-    // Paints the whole grid; needs a model.
+    // Paints the whole grid; needs a model. A grid whose picture would exceed
+    // EngineLimits::MaxPicturePixels is not drawn: the picture becomes empty
+    // and PictureTooLarge tells the window to say so instead. The change
+    // event is raised either way, so counters and recordings follow.
     void DrawMatrix();
+    bool PictureTooLarge() const { return FPictureTooLarge; }
     void MatrixMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void MatrixMouseMove(TShiftState Shift, int X, int Y);
 
@@ -54,6 +58,7 @@ public:
     TPoint LastCell() const { return FLastCell; }
 
 private:
+    void PaintGrid();
     // One inner pixel row of a grid row whose cells are all Empty: black
     // borders and the background of each column.
     std::vector<std::uint8_t> EmptyRowPixels(bool CenterRow) const;
@@ -65,4 +70,5 @@ private:
     TPoint FLastCell{-10, -10};
     std::function<void(TMatrixPanel&)> FOnMatrixChanged;
     TBitmap FPicture;
+    bool FPictureTooLarge = false;
 };

@@ -285,25 +285,16 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const testing::TestParamInfo<TLimitCase>& Info) { return Info.param.Label; });
 
-TEST(Limits, RefuseAPictureTooLargeWhicheverSetterComesLast) {
+// A model file sets Columns, PixelSize and Rows in that order, so a valid
+// model may pass through a combination whose picture would be too large.
+TEST(Limits, SizeSettersAcceptAnyCombinationWithinTheirRanges) {
     TTesserine model;
-    model.SetPixelSize(2);
-    model.SetRows(4096);
     model.SetColumns(4096);
-    EXPECT_THROW(model.SetPixelSize(3), EPropertyValueError);
-    model.SetPixelSize(1);
+    model.SetPixelSize(64);
     model.SetRows(1);
-    model.SetColumns(1);
-    model.SetPixelSize(256);
-    EXPECT_NO_THROW(model.SetRows(1024));
-    EXPECT_THROW(model.SetColumns(1025), EPropertyValueError);
-    EXPECT_EQ(model.Columns(), 1);
-    try {
-        model.SetColumns(1025);
-    } catch (const EPropertyValueError& Error) {
-        EXPECT_NE(std::string(Error.what()).find("262400 x 262144"), std::string::npos)
-            << Error.what();
-    }
+    EXPECT_EQ(model.Columns(), 4096);
+    EXPECT_EQ(model.PixelSize(), 64);
+    EXPECT_EQ(model.Rows(), 1);
 }
 
 class ComponentName : public testing::TestWithParam<std::pair<std::string, bool>> {};
@@ -333,7 +324,9 @@ INSTANTIATE_TEST_SUITE_P(Names, ComponentName,
                                          std::pair{std::string("1Model"), false},
                                          std::pair{std::string("two words"), false},
                                          std::pair{std::string("dash-ed"), false},
-                                         std::pair{std::string("Caf\xE9"), false}),
+                                         std::pair{std::string("Caf\xE9"), false},
+                                         std::pair{std::string(255, 'N'), true},
+                                         std::pair{std::string(256, 'N'), false}),
                          [](const testing::TestParamInfo<std::pair<std::string, bool>>& Info) {
                              return "Case" + std::to_string(Info.index);
                          });

@@ -122,6 +122,24 @@ TEST(DrawMatrix, ShowsNewCentreLinesAndPixelSizesAtTheRightTime) {
     EXPECT_EQ(panel.Picture().Pixel(98, 98), (TRgb{250, 200, 200}));
 }
 
+TEST(DrawMatrix, DrawsNoPictureTooLargeToHoldAndStillReportsTheRedraw) {
+    TTesserine model;
+    TMatrixPanel panel;
+    int redraws = 0;
+    panel.SetOnMatrixChanged([&redraws](TMatrixPanel&) { ++redraws; });
+    panel.SetManager(&model);
+    model.SetColumns(4096);
+    model.SetPixelSize(64);
+    EXPECT_TRUE(panel.PictureTooLarge());
+    EXPECT_EQ(panel.Width(), 0);
+    EXPECT_EQ(panel.Height(), 0);
+    EXPECT_EQ(redraws, 4);
+    model.SetRows(1);
+    EXPECT_FALSE(panel.PictureTooLarge());
+    EXPECT_EQ(panel.Width(), 4096 * 64);
+    EXPECT_EQ(panel.Height(), 64);
+}
+
 class PanelMouse : public testing::Test {
 protected:
     PanelMouse() : FRedraws(FModel) {

@@ -1,5 +1,6 @@
 #include "ModelText.h"
 #include "TModelKind.h"
+#include "TTesserine.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +70,19 @@ TEST(ModelTextRoundTrip, RandomModelsReadBackAsWritten) {
             ASSERT_TRUE(Byte == '\r' || Byte == '\n' || (Byte >= 32 && Byte <= 127))
                 << "round " << Round;
     }
+}
+
+// The text sets Columns, PixelSize and Rows one after another; a model whose
+// picture is fine must read back even when an intermediate combination (the
+// new columns and pixel size with the default 49 rows) would not be.
+TEST(ModelTextRoundTrip, ExtremeShapesAndLongestNameReadBack) {
+    TTesserine Written;
+    Written.SetName(std::string(255, 'N'));
+    Written.SetColumns(4096);
+    Written.SetPixelSize(64);
+    Written.SetRows(1);
+    const std::string Text = ModelTextOf(Written);
+    TTesserine Read;
+    ReadModelText(Text, Read);
+    EXPECT_EQ(ModelTextOf(Read), Text);
 }

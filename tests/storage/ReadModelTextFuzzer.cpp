@@ -15,14 +15,7 @@ namespace {
 void CheckWrittenTextReadsBack(const TMatrixManager& Model, TModelKind Kind) {
     const std::string Written = ModelTextOf(Model);
     const auto Again = CreateModel(Kind);
-    try {
-        ReadModelText(Written, *Again);
-    } catch (const EReadError&) {
-        // The size setters check the picture size of each intermediate state,
-        // and the text's fixed order (Columns, PixelSize, Rows) can pass
-        // through one that is too large although the model itself is not.
-        return;
-    }
+    ReadModelText(Written, *Again);
     // A name taken from a Name line may be a window name, which reading a
     // header changes on purpose.
     if (Again->Name() == Model.Name() && ModelTextOf(*Again) != Written)
