@@ -1,5 +1,6 @@
 #include "TMatrixPanelWidget.h"
 
+#include "TMatrixManager.h"
 #include "TMatrixPanel.h"
 
 #include <QImage>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr std::size_t BytesPerPixel = 3;
+// Room for the notice that stands in for a picture too large to hold.
+const QSize TooLargeNoticeSize(480, 80);
 
 TMouseButton MouseButtonOf(Qt::MouseButton Button) {
     switch (Button) {
@@ -49,7 +52,8 @@ TMatrixPanelWidget::TMatrixPanelWidget(TMatrixPanel& Panel, QWidget* Parent)
 }
 
 void TMatrixPanelWidget::PictureChanged() {
-    const QSize PictureSize(FPanel.Width(), FPanel.Height());
+    const QSize PictureSize = FPanel.PictureTooLarge() ? TooLargeNoticeSize
+                                                       : QSize(FPanel.Width(), FPanel.Height());
     if (size() != PictureSize)
         setFixedSize(PictureSize);
     update();
@@ -59,6 +63,10 @@ void TMatrixPanelWidget::PictureChanged() {
 // edge is moved to a multiple of four pixels, so that its rows start on a
 // four-byte boundary as the image wrapper expects.
 void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
+    if (FPanel.PictureTooLarge()) {
+        PaintTooLargeNotice();
+        return;
+    }
     const TBitmap& Picture = FPanel.Picture();
     QRect Exposed = Event->rect() & QRect(0, 0, Picture.Width(), Picture.Height());
     if (Exposed.isEmpty())
@@ -71,13 +79,30 @@ void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
     Painter.drawImage(Exposed, Part);
 }
 
+void TMatrixPanelWidget::PaintTooLargeNotice() {
+    const TMatrixManager& Model = *FPanel.Manager();
+    const qint64 Width = qint64(Model.Columns()) * Model.PixelSize();
+    const qint64 Height = qint64(Model.Rows()) * Model.PixelSize();
+    QPainter Painter(this);
+    Painter.fillRect(rect(), palette().window());
+    Painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("The picture of %1 x %2 pixels is too large to show. Make "
+                                    "PixelSize, Rows or Columns smaller.")
+                         .arg(Width)
+                         .arg(Height));
+}
+
 void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {
+    if (FPanel.PictureTooLarge())
+        return;
     const QPoint Pixel = PicturePixelOf(*Event);
     FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), Pixel.x(),
                            Pixel.y());
 }
 
 void TMatrixPanelWidget::mouseMoveEvent(QMouseEvent* Event) {
+    if (FPanel.PictureTooLarge())
+        return;
     const QPoint Pixel = PicturePixelOf(*Event);
     FPanel.MatrixMouseMove(ShiftStateOf(*Event), Pixel.x(), Pixel.y());
 }

@@ -12,6 +12,8 @@ class TMatrixPanel;
 //
 // The picture is read in place: a repaint converts only the exposed part of
 // it to the screen, the one copy of the picture that a redraw costs here.
+// When the grid's picture is too large to hold, the widget says so in its
+// place and takes no mouse input until the picture fits again.
 class TMatrixPanelWidget : public QWidget {
 public:
     TMatrixPanelWidget(TMatrixPanel& Panel, QWidget* Parent);
@@ -26,5 +28,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
+    void PaintTooLargeNotice();
+
     TMatrixPanel& FPanel;
 };

@@ -395,6 +395,9 @@ void TMainWindowTests::inspectorEditWritesTheProperty_data() {
                                            << "20" << QSize(490, 200) << 0;
     QTest::newRow("PixelSize redraws at once") << "PixelSize"
                                                << "4" << QSize(196, 196) << 1;
+    QTest::newRow("a picture too large shows a notice instead")
+        << "PixelSize"
+        << "256" << QSize(480, 80) << 1;
     QTest::newRow("Caption") << "Caption"
                              << "Renamed" << QSize(490, 490) << 1;
     QTest::newRow("ShowCenterLines") << "ShowCenterLines"
