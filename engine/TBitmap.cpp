@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 TBitmap::TBitmap(int Width, int Height) { SetSize(Width, Height); }
 
 void TBitmap::SetSize(int Width, int Height) {
     if (Width < 0 || Height < 0)
         throw std::invalid_argument("A picture cannot have a negative size");
+    ForgetRowCopies();
     const std::size_t stride = (std::size_t(Width) * 3 + 3) & ~std::size_t(3);
     FBytes.resize(stride * std::size_t(Height));
     FWidth = Width;
@@ -21,6 +23,7 @@ TRgb TBitmap::Pixel(int X, int Y) const {
 }
 
 void TBitmap::SetPixel(int X, int Y, TRgb Color) {
+    ForgetRowCopies();
     std::uint8_t* pixel = ScanLine(Y) + std::size_t(X) * 3;
     pixel[0] = Color.Red;
     pixel[1] = Color.Green;
@@ -28,6 +31,7 @@ void TBitmap::SetPixel(int X, int Y, TRgb Color) {
 }
 
 void TBitmap::FillRect(int X1, int Y1, int X2, int Y2, TRgb Brush) {
+    ForgetRowCopies();
     X1 = std::max(X1, 0);
     Y1 = std::max(Y1, 0);
     X2 = std::min(X2, FWidth);
@@ -48,4 +52,20 @@ void TBitmap::FillRect(int X1, int Y1, int X2, int Y2, TRgb Brush) {
 void TBitmap::Rectangle(int X1, int Y1, int X2, int Y2, TRgb Pen, TRgb Brush) {
     FillRect(X1, Y1, X2, Y2, Pen);
     FillRect(X1 + 1, Y1 + 1, X2 - 1, Y2 - 1, Brush);
+}
+
+// A source after its copy would be read before it is known, so declarations
+// are checked once here rather than trusted by every reader.
+void TBitmap::DeclareRowCopies(std::vector<int> Sources) {
+    bool valid = Sources.size() == std::size_t(FHeight);
+    for (int y = 0; valid && y < FHeight; ++y)
+        valid = Sources[std::size_t(y)] >= 0 && Sources[std::size_t(y)] <= y;
+    if (!valid)
+        throw std::invalid_argument("Each row can only be declared a copy of itself or an earlier row");
+    FRowCopies = std::move(Sources);
+}
+
+bool operator==(const TBitmap& Left, const TBitmap& Right) {
+    return Left.FWidth == Right.FWidth && Left.FHeight == Right.FHeight &&
+           Left.FBytes == Right.FBytes;
 }

@@ -15,6 +15,13 @@
 // Sizes are limited by the callers (see EngineLimits.h); SetSize throws
 // std::bad_alloc when memory runs out and std::invalid_argument for a
 // negative size.
+//
+// Whoever draws a picture may declare which rows it drew as copies of an
+// earlier row, so that readers (the GIF colour reduction) need not compare
+// whole rows to find out. A declaration holds until the pixels change: every
+// member that can write pixels (SetSize, SetPixel, FillRect, Rectangle and the
+// writable ScanLine) forgets it. The declarer must not write afterwards
+// through a row pointer it took before declaring.
 class TBitmap {
 public:
     TBitmap() = default;
@@ -27,7 +34,10 @@ public:
     int Height() const { return FHeight; }
     std::size_t Stride() const { return FStride; }
 
-    std::uint8_t* ScanLine(int Y) { return FBytes.data() + std::size_t(Y) * FStride; }
+    std::uint8_t* ScanLine(int Y) {
+        ForgetRowCopies();
+        return FBytes.data() + std::size_t(Y) * FStride;
+    }
     const std::uint8_t* ScanLine(int Y) const { return FBytes.data() + std::size_t(Y) * FStride; }
 
     TRgb Pixel(int X, int Y) const;
@@ -41,11 +51,24 @@ public:
 
     const std::vector<std::uint8_t>& Bytes() const { return FBytes; }
 
-    friend bool operator==(const TBitmap&, const TBitmap&) = default;
+    // Sources[y] is an earlier row holding the same pixels as row y (best the
+    // first row of that content, so readers find it at once), or y itself;
+    // one entry per row.
+    void DeclareRowCopies(std::vector<int> Sources);
+    // The row declared to hold the same pixels as row Y, or Y when none is.
+    int KnownCopyOf(int Y) const { return FRowCopies.empty() ? Y : FRowCopies[std::size_t(Y)]; }
+    bool HasRowCopies() const { return !FRowCopies.empty(); }
+
+    // Equal size and pixels; declarations play no part.
+    friend bool operator==(const TBitmap& Left, const TBitmap& Right);
 
 private:
+    void ForgetRowCopies() { FRowCopies.clear(); }
+
     int FWidth = 0;
     int FHeight = 0;
     std::size_t FStride = 0;
     std::vector<std::uint8_t> FBytes;
+    // Empty when nothing is declared.
+    std::vector<int> FRowCopies;
 };

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr TRgb EmptyColor = RgbOf(clWhite);
@@ -52,19 +53,34 @@ void TMatrixPanel::DrawMatrix() {
 // picture is drawn a grid row at a time: its top and bottom pixel rows are
 // all border, and its inner pixel rows are alike, starting from the row of
 // an all-Empty grid row with only the other cells painted in. The cells
-// cover the whole picture, so no background needs filling first.
+// cover the whole picture, so no background needs filling first. Cells of
+// one or two pixels are all border, so the picture is black.
 void TMatrixPanel::PaintGrid() {
     if (FManager->PixelSize() <= 2) {
         std::fill(FPicture.ScanLine(0), FPicture.ScanLine(0) + FPicture.Bytes().size(), 0);
-        return;
+    } else {
+        const std::vector<std::uint8_t> plainRow = EmptyRowPixels(false);
+        const std::vector<std::uint8_t> centerRow = EmptyRowPixels(true);
+        const int rows = FManager->Rows();
+        for (int row = 0; row < rows; ++row) {
+            const bool tinted = FManager->ShowCenterLines() && IsCenterLine(row, rows);
+            DrawGridRow(row, tinted ? centerRow : plainRow);
+        }
     }
-    const std::vector<std::uint8_t> plainRow = EmptyRowPixels(false);
-    const std::vector<std::uint8_t> centerRow = EmptyRowPixels(true);
-    const int rows = FManager->Rows();
-    for (int row = 0; row < rows; ++row) {
-        const bool tinted = FManager->ShowCenterLines() && IsCenterLine(row, rows);
-        DrawGridRow(row, tinted ? centerRow : plainRow);
+    DeclareRowCopies();
+}
+
+// Tells the GIF recording which rows were drawn as copies, so it reduces
+// each distinct row once: every border row is black like row 0, and the
+// inner rows of a grid row repeat its first inner row.
+void TMatrixPanel::DeclareRowCopies() {
+    std::vector<int> sources(std::size_t(FPicture.Height()), 0);
+    const int cellSize = FManager->PixelSize();
+    if (cellSize > 2) {
+        for (int top = 0; top < FPicture.Height(); top += cellSize)
+            std::fill(sources.begin() + top + 1, sources.begin() + top + cellSize - 1, top + 1);
     }
+    FPicture.DeclareRowCopies(std::move(sources));
 }
 
 std::vector<std::uint8_t> TMatrixPanel::EmptyRowPixels(bool CenterRow) const {

@@ -59,6 +59,7 @@ public:
 
 private:
     void PaintGrid();
+    void DeclareRowCopies();
     // One inner pixel row of a grid row whose cells are all Empty: black
     // borders and the background of each column.
     std::vector<std::uint8_t> EmptyRowPixels(bool CenterRow) const;

@@ -3,6 +3,7 @@
 #include "PixelRuns.h"
 #include "TBitmap.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -17,6 +18,19 @@ bool SameWord(const std::uint8_t* First, const std::uint8_t* Second) {
     return Word(First) == Word(Second);
 }
 
+// The first and last byte, in memory order, in which two unequal words differ.
+int FirstDifferentByte(const std::uint8_t* First, const std::uint8_t* Second) {
+    const std::uint64_t differ = Word(First) ^ Word(Second);
+    return std::endian::native == std::endian::little ? std::countr_zero(differ) / 8
+                                                      : std::countl_zero(differ) / 8;
+}
+
+int LastDifferentByte(const std::uint8_t* First, const std::uint8_t* Second) {
+    const std::uint64_t differ = Word(First) ^ Word(Second);
+    return 7 - (std::endian::native == std::endian::little ? std::countl_zero(differ) / 8
+                                                           : std::countr_zero(differ) / 8);
+}
+
 // Unchanged stretches are the rule, so they are skipped four words at a time.
 bool SameFourWords(const std::uint8_t* First, const std::uint8_t* Second) {
     return ((Word(First) ^ Word(Second)) | (Word(First + 8) ^ Word(Second + 8)) |
@@ -27,7 +41,7 @@ bool SameFourWords(const std::uint8_t* First, const std::uint8_t* Second) {
 
 int TPictureScan::ColourNumber(TRgb Colour) {
     const std::uint32_t key = Key(Colour);
-    std::size_t slot = (key * 2654435761u) >> (32 - HashBits);
+    std::size_t slot = HomeSlot(key);
     while (FHashKeys[slot] != key && FHashKeys[slot] != 0)
         slot = (slot + 1) & ((1 << HashBits) - 1);
     if (FHashKeys[slot] == 0) {
@@ -44,7 +58,10 @@ bool TPictureScan::ScanSpan(const std::uint8_t* Pixels, int First, int Last) {
     while (First < Last) {
         const int next = PixelRuns::RunEnd(Pixels, Last, First);
         const std::uint8_t* start = Pixels + First * 3;
-        const int number = ColourNumber(TRgb{start[0], start[1], start[2]});
+        const TRgb colour{start[0], start[1], start[2]};
+        const std::uint32_t key = Key(colour);
+        const std::size_t slot = HomeSlot(key);
+        const int number = FHashKeys[slot] == key ? FHashNumbers[slot] : ColourNumber(colour);
         if (number < 0)
             return false;
         FRuns.push_back(
@@ -55,7 +72,8 @@ bool TPictureScan::ScanSpan(const std::uint8_t* Pixels, int First, int Last) {
 }
 
 // Compares eight bytes at a time; every stretch of differing words becomes
-// the span of the pixels it touches.
+// the span of the pixels from its first to its last differing byte (so the
+// unchanged border of a changed cell makes no runs).
 bool TPictureScan::ScanChanges(const std::uint8_t* Pixels, const std::uint8_t* BasePixels,
                                int Width) {
     const std::size_t bytes = std::size_t(Width) * 3;
@@ -72,7 +90,11 @@ bool TPictureScan::ScanChanges(const std::uint8_t* Pixels, const std::uint8_t* B
         std::size_t end = word + 1;
         while (end < words && !SameWord(Pixels + end * 8, BasePixels + end * 8))
             ++end;
-        if (!ScanSpan(Pixels, int(word * 8 / 3), int((end * 8 + 2) / 3)))
+        const std::size_t firstByte =
+            word * 8 + std::size_t(FirstDifferentByte(Pixels + word * 8, BasePixels + word * 8));
+        const std::size_t lastByte = (end - 1) * 8 + std::size_t(LastDifferentByte(
+                                                         Pixels + (end - 1) * 8, BasePixels + (end - 1) * 8));
+        if (!ScanSpan(Pixels, int(firstByte / 3), int(lastByte / 3) + 1))
             return false;
         word = end;
     }
@@ -84,6 +106,10 @@ bool TPictureScan::ScanChanges(const std::uint8_t* Pixels, const std::uint8_t* B
 
 bool TPictureScan::Scan(const TBitmap& Bitmap) {
     FWidth = Bitmap.Width();
+    return Bitmap.HasRowCopies() ? ScanDeclaredRows(Bitmap) : ScanComparedRows(Bitmap);
+}
+
+bool TPictureScan::ScanComparedRows(const TBitmap& Bitmap) {
     for (int row = 0; row < Bitmap.Height();) {
         TRowBlock block{std::uint32_t(row), std::uint32_t(PixelRuns::RepeatedRows(Bitmap, row)),
                         NoRow, std::uint32_t(FRuns.size()), 0};
@@ -98,6 +124,37 @@ bool TPictureScan::Scan(const TBitmap& Bitmap) {
         if (!scanned)
             return false;
         block.RunCount = std::uint32_t(FRuns.size()) - block.FirstRun;
+        FBlocks.push_back(block);
+        row += int(block.Rows);
+    }
+    return true;
+}
+
+// A declared copy is never read: its block copies the source row. A row of
+// its own is compared with the previous row of its own (in a panel picture
+// the inside of the grid row above), whose colours are all known already, so
+// colours are still numbered in pixel order.
+bool TPictureScan::ScanDeclaredRows(const TBitmap& Bitmap) {
+    std::uint32_t previousOwnRow = NoRow;
+    for (int row = 0; row < Bitmap.Height();) {
+        const int source = Bitmap.KnownCopyOf(row);
+        TRowBlock block{std::uint32_t(row), 1, std::uint32_t(source), std::uint32_t(FRuns.size()),
+                        0};
+        if (source == row) {
+            const std::uint8_t* pixels = Bitmap.ScanLine(row);
+            block.BaseRow = previousOwnRow;
+            const bool scanned =
+                previousOwnRow == NoRow
+                    ? ScanSpan(pixels, 0, FWidth)
+                    : ScanChanges(pixels, Bitmap.ScanLine(int(previousOwnRow)), FWidth);
+            if (!scanned)
+                return false;
+            block.RunCount = std::uint32_t(FRuns.size()) - block.FirstRun;
+            previousOwnRow = std::uint32_t(row);
+        }
+        while (row + int(block.Rows) < Bitmap.Height() &&
+               Bitmap.KnownCopyOf(row + int(block.Rows)) == source)
+            ++block.Rows;
         FBlocks.push_back(block);
         row += int(block.Rows);
     }

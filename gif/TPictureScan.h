@@ -15,7 +15,9 @@ class TBitmap;
 // Panel pictures repeat themselves: most rows equal the row above, and the
 // rest differ from the row two blocks up (the inside or the border of the grid
 // row above) only in the cells that changed. So a row is compared with those
-// rows first, and only the spans that differ are split into runs.
+// rows first, and only the spans that differ are split into runs. Rows the
+// picture declares copies of an earlier row (see TBitmap::DeclareRowCopies)
+// are not even compared.
 class TPictureScan {
 public:
     static constexpr int MaxColours = 236;
@@ -46,6 +48,8 @@ private:
     };
     static constexpr std::uint32_t NoRow = 0xFFFFFFFF;
 
+    bool ScanComparedRows(const TBitmap& Bitmap);
+    bool ScanDeclaredRows(const TBitmap& Bitmap);
     int ColourNumber(TRgb Colour);
     bool ScanSpan(const std::uint8_t* Pixels, int First, int Last);
     bool ScanChanges(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, int Width);
@@ -55,6 +59,9 @@ private:
         return (1u << 24) | (std::uint32_t(Colour.Red) << 16) | (std::uint32_t(Colour.Green) << 8) |
                Colour.Blue;
     }
+    // Most colours sit in their home slot, so runs look there before calling
+    // ColourNumber.
+    static std::size_t HomeSlot(std::uint32_t Key) { return (Key * 2654435761u) >> (32 - HashBits); }
 
     int FWidth = 0;
     std::vector<TRgb> FColours;
