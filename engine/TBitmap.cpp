@@ -61,7 +61,8 @@ void TBitmap::DeclareRowCopies(std::vector<int> Sources) {
     for (int y = 0; valid && y < FHeight; ++y)
         valid = Sources[std::size_t(y)] >= 0 && Sources[std::size_t(y)] <= y;
     if (!valid)
-        throw std::invalid_argument("Each row can only be declared a copy of itself or an earlier row");
+        throw std::invalid_argument(
+            "Each row can only be declared a copy of itself or an earlier row");
     FRowCopies = std::move(Sources);
 }
 

@@ -3,6 +3,7 @@
 #include "PixelRuns.h"
 #include "TBitmap.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -18,6 +19,10 @@ bool SameWord(const std::uint8_t* First, const std::uint8_t* Second) {
     return Word(First) == Word(Second);
 }
 
+bool SamePixel(const std::uint8_t* First, const std::uint8_t* Second) {
+    return First[0] == Second[0] && First[1] == Second[1] && First[2] == Second[2];
+}
+
 // The first and last byte, in memory order, in which two unequal words differ.
 int FirstDifferentByte(const std::uint8_t* First, const std::uint8_t* Second) {
     const std::uint64_t differ = Word(First) ^ Word(Second);
@@ -31,10 +36,31 @@ int LastDifferentByte(const std::uint8_t* First, const std::uint8_t* Second) {
                                                            : std::countr_zero(differ) / 8);
 }
 
-// Unchanged stretches are the rule, so they are skipped four words at a time.
-bool SameFourWords(const std::uint8_t* First, const std::uint8_t* Second) {
-    return ((Word(First) ^ Word(Second)) | (Word(First + 8) ^ Word(Second + 8)) |
-            (Word(First + 16) ^ Word(Second + 16)) | (Word(First + 24) ^ Word(Second + 24))) == 0;
+// Bit i tells whether word i of four differs. Four words are compared at
+// once, without a branch each, and the answer found from the bits.
+unsigned DifferingOfFourWords(const std::uint8_t* First, const std::uint8_t* Second) {
+    return unsigned(Word(First) != Word(Second)) |
+           unsigned(Word(First + 8) != Word(Second + 8)) << 1 |
+           unsigned(Word(First + 16) != Word(Second + 16)) << 2 |
+           unsigned(Word(First + 24) != Word(Second + 24)) << 3;
+}
+
+// The first word from Start on that differs (or, with Differing false, that
+// is equal), or Words when there is none.
+std::size_t NextWord(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, std::size_t Start,
+                     std::size_t Words, bool Differing) {
+    std::size_t word = Start;
+    for (; word + 4 <= Words; word += 4) {
+        unsigned found = DifferingOfFourWords(Pixels + word * 8, BasePixels + word * 8);
+        if (!Differing)
+            found ^= 15;
+        if (found != 0)
+            return word + std::size_t(std::countr_zero(found));
+    }
+    for (; word < Words; ++word)
+        if (SameWord(Pixels + word * 8, BasePixels + word * 8) != Differing)
+            return word;
+    return Words;
 }
 
 } // namespace
@@ -54,10 +80,17 @@ int TPictureScan::ColourNumber(TRgb Colour) {
     return FHashNumbers[slot];
 }
 
-bool TPictureScan::ScanSpan(const std::uint8_t* Pixels, int First, int Last) {
+bool TPictureScan::ScanSpan(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, int First,
+                            int Last) {
     while (First < Last) {
         const int next = PixelRuns::RunEnd(Pixels, Last, First);
         const std::uint8_t* start = Pixels + First * 3;
+        if (BasePixels != nullptr && next - First <= 2 &&
+            SamePixel(start, BasePixels + First * 3) &&
+            SamePixel(start, BasePixels + (next - 1) * 3)) {
+            First = next;
+            continue;
+        }
         const TRgb colour{start[0], start[1], start[2]};
         const std::uint32_t key = Key(colour);
         const std::size_t slot = HomeSlot(key);
@@ -78,29 +111,20 @@ bool TPictureScan::ScanChanges(const std::uint8_t* Pixels, const std::uint8_t* B
                                int Width) {
     const std::size_t bytes = std::size_t(Width) * 3;
     const std::size_t words = bytes / 8;
-    for (std::size_t word = 0; word < words;) {
-        if (word + 4 <= words && SameFourWords(Pixels + word * 8, BasePixels + word * 8)) {
-            word += 4;
-            continue;
-        }
-        if (SameWord(Pixels + word * 8, BasePixels + word * 8)) {
-            ++word;
-            continue;
-        }
-        std::size_t end = word + 1;
-        while (end < words && !SameWord(Pixels + end * 8, BasePixels + end * 8))
-            ++end;
+    for (std::size_t word = NextWord(Pixels, BasePixels, 0, words, true); word < words;) {
+        const std::size_t end = NextWord(Pixels, BasePixels, word + 1, words, false);
         const std::size_t firstByte =
             word * 8 + std::size_t(FirstDifferentByte(Pixels + word * 8, BasePixels + word * 8));
-        const std::size_t lastByte = (end - 1) * 8 + std::size_t(LastDifferentByte(
-                                                         Pixels + (end - 1) * 8, BasePixels + (end - 1) * 8));
-        if (!ScanSpan(Pixels, int(firstByte / 3), int(lastByte / 3) + 1))
+        const std::size_t lastByte =
+            (end - 1) * 8 +
+            std::size_t(LastDifferentByte(Pixels + (end - 1) * 8, BasePixels + (end - 1) * 8));
+        if (!ScanSpan(Pixels, BasePixels, int(firstByte / 3), int(lastByte / 3) + 1))
             return false;
-        word = end;
+        word = NextWord(Pixels, BasePixels, end, words, true);
     }
     const std::size_t tail = words * 8;
     if (tail < bytes && std::memcmp(Pixels + tail, BasePixels + tail, bytes - tail) != 0)
-        return ScanSpan(Pixels, int(tail / 3), Width);
+        return ScanSpan(Pixels, BasePixels, int(tail / 3), Width);
     return true;
 }
 
@@ -119,7 +143,7 @@ bool TPictureScan::ScanComparedRows(const TBitmap& Bitmap) {
             block.BaseRow = FBlocks[FBlocks.size() - 2].FirstRow;
             scanned = ScanChanges(pixels, Bitmap.ScanLine(int(block.BaseRow)), FWidth);
         } else {
-            scanned = ScanSpan(pixels, 0, FWidth);
+            scanned = ScanSpan(pixels, nullptr, 0, FWidth);
         }
         if (!scanned)
             return false;
@@ -145,7 +169,7 @@ bool TPictureScan::ScanDeclaredRows(const TBitmap& Bitmap) {
             block.BaseRow = previousOwnRow;
             const bool scanned =
                 previousOwnRow == NoRow
-                    ? ScanSpan(pixels, 0, FWidth)
+                    ? ScanSpan(pixels, nullptr, 0, FWidth)
                     : ScanChanges(pixels, Bitmap.ScanLine(int(previousOwnRow)), FWidth);
             if (!scanned)
                 return false;
@@ -171,7 +195,8 @@ void TPictureScan::Fill(const std::array<std::uint8_t, MaxColours>& IndexOfColou
         for (std::uint32_t run = block.FirstRun; run < block.FirstRun + block.RunCount; ++run)
             std::memset(first + FRuns[run].First, IndexOfColour[FRuns[run].Colour],
                         FRuns[run].Length);
-        for (std::uint32_t row = 1; row < block.Rows; ++row)
-            std::memcpy(first + row * width, first, width);
+        for (std::size_t done = 1; done < block.Rows; done *= 2)
+            std::memcpy(first + done * width, first,
+                        std::min<std::size_t>(done, block.Rows - done) * width);
     }
 }

@@ -51,7 +51,10 @@ private:
     bool ScanComparedRows(const TBitmap& Bitmap);
     bool ScanDeclaredRows(const TBitmap& Bitmap);
     int ColourNumber(TRgb Colour);
-    bool ScanSpan(const std::uint8_t* Pixels, int First, int Last);
+    // Runs of one colour from First to Last; with BasePixels, short runs
+    // that equal the base (the border between two changed cells) are left
+    // to the copy of the base.
+    bool ScanSpan(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, int First, int Last);
     bool ScanChanges(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, int Width);
 
     static constexpr int HashBits = 10;
@@ -61,7 +64,9 @@ private:
     }
     // Most colours sit in their home slot, so runs look there before calling
     // ColourNumber.
-    static std::size_t HomeSlot(std::uint32_t Key) { return (Key * 2654435761u) >> (32 - HashBits); }
+    static std::size_t HomeSlot(std::uint32_t Key) {
+        return (Key * 2654435761u) >> (32 - HashBits);
+    }
 
     int FWidth = 0;
     std::vector<TRgb> FColours;

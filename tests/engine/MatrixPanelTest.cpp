@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 
 namespace {
@@ -34,6 +35,18 @@ TBitmap ReferencePicture(const TMatrixManager& Model) {
     return picture;
 }
 
+// The GIF recording trusts the rows the panel declares as copies.
+void ExpectDeclaredCopiesHold(const TBitmap& Picture) {
+    EXPECT_EQ(Picture.HasRowCopies(), Picture.Height() > 0);
+    for (int y = 0; y < Picture.Height(); ++y) {
+        const int source = Picture.KnownCopyOf(y);
+        EXPECT_EQ(std::memcmp(Picture.ScanLine(y), Picture.ScanLine(source),
+                              std::size_t(Picture.Width()) * 3),
+                  0)
+            << "row " << y << " declared a copy of row " << source;
+    }
+}
+
 struct TDrawCase {
     int Rows;
     int Columns;
@@ -57,6 +70,7 @@ TEST_P(DrawMatrix, PaintsEveryPixelAsTheCanvasWould) {
     EXPECT_EQ(panel.Width(), columns * pixelSize);
     EXPECT_EQ(panel.Height(), rows * pixelSize);
     EXPECT_TRUE(panel.Picture() == ReferencePicture(model));
+    ExpectDeclaredCopiesHold(panel.Picture());
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, DrawMatrix,
@@ -88,6 +102,7 @@ TEST(DrawMatrix, PaintsColoniesInTheColourOfTheirSize) {
     TMatrixPanel panel;
     panel.SetManager(&model);
     EXPECT_TRUE(panel.Picture() == ReferencePicture(model));
+    ExpectDeclaredCopiesHold(panel.Picture());
     EXPECT_EQ(panel.Picture().Pixel(25, 25), RgbOf(clGreen));
     EXPECT_EQ(panel.Picture().Pixel(2, 2), RgbOf(clMaroon));
 }

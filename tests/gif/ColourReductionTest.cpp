@@ -167,12 +167,29 @@ TEST(ReduceToPaletteTest, PanelPictureKeepsItsExactColours) {
                 << x << ", " << y;
 }
 
+// The last row differs from the first (two rows up) around a run of black
+// that begins and ends over black pixels of the first row but covers a
+// white one.
+TBitmap RunOverAnotherColourPicture() {
+    const TRgb W = RgbOf(clWhite);
+    const TRgb G = RgbOf(clGreen);
+    const std::vector<std::vector<TRgb>> rows = {{W, Black, W, Black, W, W, W, W},
+                                                 {G, G, G, G, G, G, G, G},
+                                                 {G, Black, Black, Black, G, W, W, W}};
+    TBitmap picture(8, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.SetPixel(x, y, rows[std::size_t(y)][std::size_t(x)]);
+    return picture;
+}
+
 TEST(ReduceToPaletteTest, SameIndicesAsDitheringEveryPixel) {
     const std::vector<TBitmap> pictures = {
         PanelLikePicture(15, 12, 7),      PanelLikePicture(3, 40, 1),
         SparsePanelPicture(30, 17, 5),    SparsePanelPicture(9, 31, 3, 4),
         LastPixelChangingPicture(37, 12), LastPixelChangingPicture(1, 9),
-        LastPixelChangingPicture(11, 5),  NoisePicture(33, 17)};
+        LastPixelChangingPicture(11, 5),  NoisePicture(33, 17),
+        RunOverAnotherColourPicture()};
     for (const TBitmap& picture : pictures) {
         const TIndexedBitmap reduced = Reduced(picture);
         EXPECT_THAT(reduced.Indices,

@@ -1,0 +1,175 @@
+// The colour reduction takes shortcuts on the rows a picture declares as
+// copies; these tests hold it to the result of reducing the same pixels
+// without any declaration.
+#include "ColourReduction.h"
+#include "TBitmap.h"
+#include "TEvolution.h"
+#include "TGIFImage.h"
+#include "TGameOfLife.h"
+#include "TMatrixPanel.h"
+#include "TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+TIndexedBitmap Reduced(const TBitmap& Picture) {
+    return ReduceToPalette(Picture, TReductionMethod::OctreeWithSystemColours,
+                           TDitherMethod::FloydSteinberg);
+}
+
+// The same pixels in a picture that declares nothing.
+TBitmap WithoutDeclarations(const TBitmap& Picture) {
+    TBitmap copy(Picture.Width(), Picture.Height());
+    for (int y = 0; y < Picture.Height(); ++y)
+        std::memcpy(copy.ScanLine(y), Picture.ScanLine(y), std::size_t(Picture.Width()) * 3);
+    return copy;
+}
+
+void ExpectReducedAlike(const TBitmap& Declared) {
+    ASSERT_TRUE(Declared.HasRowCopies());
+    const TBitmap plain = WithoutDeclarations(Declared);
+    ASSERT_FALSE(plain.HasRowCopies());
+    const TIndexedBitmap expected = Reduced(plain);
+    const TIndexedBitmap actual = Reduced(Declared);
+    EXPECT_EQ(actual.Width, expected.Width);
+    EXPECT_EQ(actual.Height, expected.Height);
+    EXPECT_EQ(actual.Palette, expected.Palette);
+    EXPECT_TRUE(actual.Indices == expected.Indices);
+}
+
+// Panel pictures have few colours, so each pixel keeps its own.
+void ExpectExactColours(const TBitmap& Picture) {
+    const TIndexedBitmap reduced = Reduced(Picture);
+    for (int y = 0; y < Picture.Height(); ++y)
+        for (int x = 0; x < Picture.Width(); ++x)
+            ASSERT_EQ(
+                reduced.Palette[reduced.Indices[std::size_t(y) * std::size_t(Picture.Width()) +
+                                                std::size_t(x)]],
+                Picture.Pixel(x, y))
+                << x << ", " << y;
+}
+
+std::uint32_t NextRandom(std::uint32_t& State) {
+    State = State * 1664525u + 1013904223u;
+    return State >> 8;
+}
+
+// Active cells with the given chance in a hundred, and walls with another.
+std::string GridText(int Rows, int Columns, int ActivePercent, int WallPercent,
+                     std::uint32_t Seed) {
+    std::string text(std::size_t(Rows) * std::size_t(Columns), '0');
+    for (char& cell : text) {
+        const int draw = int(NextRandom(Seed) % 100);
+        cell = draw < WallPercent ? '2' : draw < WallPercent + ActivePercent ? '1' : '0';
+    }
+    return text;
+}
+
+enum class TModel { GameOfLife, Evolution };
+
+struct TPanelCase {
+    const char* Name;
+    TModel Model;
+    int Rows;
+    int Columns;
+    int PixelSize;
+    bool CenterLines;
+    int ActivePercent;
+    int WallPercent;
+};
+
+std::unique_ptr<TMatrixManager> ModelFor(const TPanelCase& Case) {
+    std::unique_ptr<TMatrixManager> model;
+    if (Case.Model == TModel::GameOfLife)
+        model = std::make_unique<TGameOfLife>();
+    else
+        model = std::make_unique<TEvolution>();
+    model->SetRows(Case.Rows);
+    model->SetColumns(Case.Columns);
+    model->SetPixelSize(Case.PixelSize);
+    model->SetShowCenterLines(Case.CenterLines);
+    model->SetPixelsMatrix(
+        GridText(Case.Rows, Case.Columns, Case.ActivePercent, Case.WallPercent, 7));
+    return model;
+}
+
+// Colonies of every size, placed by a fixed sequence instead of the clock.
+void GrowColonies(TEvolution& Model, int Moves) {
+    Model.SetRandomSource([state = std::uint32_t(99)](std::uint32_t Limit) mutable {
+        return NextRandom(state) % Limit;
+    });
+    for (int move = 0; move < Moves; ++move)
+        Model.DoMove();
+}
+
+class PanelReduction : public testing::TestWithParam<TPanelCase> {};
+
+TEST_P(PanelReduction, EqualsTheReductionOfTheSamePixelsUndeclared) {
+    const std::unique_ptr<TMatrixManager> model = ModelFor(GetParam());
+    if (auto* evolution = dynamic_cast<TEvolution*>(model.get()))
+        GrowColonies(*evolution, GetParam().Rows * GetParam().Columns / 3);
+    TMatrixPanel panel;
+    panel.SetManager(model.get());
+    ExpectReducedAlike(panel.Picture());
+    ExpectExactColours(panel.Picture());
+    model->DoMove();
+    panel.DrawMatrix();
+    ExpectReducedAlike(panel.Picture());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PanelReduction,
+    testing::Values(TPanelCase{"LifeCrowded", TModel::GameOfLife, 49, 49, 10, true, 30, 2},
+                    TPanelCase{"LifeSparse", TModel::GameOfLife, 40, 53, 10, false, 5, 2},
+                    TPanelCase{"LifeEmpty", TModel::GameOfLife, 9, 9, 10, true, 0, 0},
+                    TPanelCase{"LifeFull", TModel::GameOfLife, 9, 11, 4, false, 100, 0},
+                    TPanelCase{"LifeWalls", TModel::GameOfLife, 21, 17, 7, true, 20, 40},
+                    TPanelCase{"LifeOddSizeThree", TModel::GameOfLife, 33, 35, 3, true, 40, 5},
+                    TPanelCase{"LifeSizeTwo", TModel::GameOfLife, 30, 31, 2, true, 30, 2},
+                    TPanelCase{"LifeSizeOne", TModel::GameOfLife, 29, 30, 1, false, 30, 2},
+                    TPanelCase{"LifeOneCell", TModel::GameOfLife, 1, 1, 5, true, 100, 0},
+                    TPanelCase{"LifeOneRow", TModel::GameOfLife, 1, 70, 6, true, 50, 5},
+                    TPanelCase{"EvolutionColonies", TModel::Evolution, 25, 27, 10, true, 0, 3},
+                    TPanelCase{"EvolutionSmallCells", TModel::Evolution, 31, 29, 3, false, 0, 10}),
+    [](const testing::TestParamInfo<TPanelCase>& Info) { return std::string(Info.param.Name); });
+
+// Declarations that a panel would not make: chains of copies, copies far
+// apart, and a picture whose colours are too many for the scan.
+TEST(DeclaredReduction, EqualsTheReductionOfTheSamePixelsUndeclared) {
+    for (TBitmap picture : {PanelLikePicture(12, 9, 5), NoisePicture(40, 30)}) {
+        std::vector<int> sources(std::size_t(picture.Height()));
+        for (int y = 0; y < picture.Height(); ++y) {
+            sources[std::size_t(y)] = y % 3 == 0 ? y : y % 3 == 1 ? y - 1 : (y - 2) / 2;
+            std::memcpy(picture.ScanLine(y), picture.ScanLine(sources[std::size_t(y)]),
+                        std::size_t(picture.Width()) * 3);
+        }
+        picture.DeclareRowCopies(sources);
+        ExpectReducedAlike(picture);
+    }
+}
+
+// A recording takes the panel's picture as it stands, declarations and all.
+TEST(DeclaredReduction, RecordedPanelFramesEqualTheUndeclaredPictures) {
+    TGameOfLife model;
+    model.SetRows(20);
+    model.SetColumns(30);
+    model.SetPixelsMatrix(GridText(20, 30, 35, 3, 11));
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    TGIFImage declared;
+    TGIFImage plain;
+    for (int move = 0; move < 3; ++move) {
+        declared.AppendFrame(panel.Picture());
+        plain.AppendFrame(WithoutDeclarations(panel.Picture()));
+        model.DoMove();
+        panel.DrawMatrix();
+    }
+    EXPECT_EQ(StreamOf(declared), StreamOf(plain));
+}
+
+} // namespace
