@@ -55,12 +55,14 @@ void TBitmap::Rectangle(int X1, int Y1, int X2, int Y2, TRgb Pen, TRgb Brush) {
 }
 
 // A source after its copy would be read before it is known, so declarations
-// are checked once here rather than trusted by every reader.
+// are checked once here rather than trusted by every reader. A negative
+// source turns into a large unsigned number, so one comparison per row, with
+// no branch, rejects both; the panel declares at every redraw.
 void TBitmap::DeclareRowCopies(std::vector<int> Sources) {
-    bool valid = Sources.size() == std::size_t(FHeight);
-    for (int y = 0; valid && y < FHeight; ++y)
-        valid = Sources[std::size_t(y)] >= 0 && Sources[std::size_t(y)] <= y;
-    if (!valid)
+    bool outside = Sources.size() != std::size_t(FHeight);
+    for (std::size_t y = 0; y < Sources.size(); ++y)
+        outside |= std::size_t(unsigned(Sources[y])) > y;
+    if (outside)
         throw std::invalid_argument(
             "Each row can only be declared a copy of itself or an earlier row");
     FRowCopies = std::move(Sources);

@@ -53,23 +53,37 @@ void Dither(const TBitmap& Bitmap, TColorLookup& Lookup, TIndexedBitmap& Result)
     }
 }
 
-TOctreePalette PaletteOf(const TColorQuantizer& Quantizer) {
+TOctreePalette PaletteOf(const std::vector<TRgb>& OctreeColours) {
     TOctreePalette palette;
     std::copy_n(DefaultPaletteColours.begin(), 10, palette.Entries.begin());
     std::copy_n(DefaultPaletteColours.begin() + 10, 10, palette.Entries.begin() + UpperStaticEntry);
-    const std::vector<TRgb> colours = Quantizer.Colours();
-    std::copy(colours.begin(), colours.end(), palette.Entries.begin() + FirstOctreeEntry);
+    std::copy(OctreeColours.begin(), OctreeColours.end(),
+              palette.Entries.begin() + FirstOctreeEntry);
     return palette;
 }
 
+// Where a colour's leaf comes in the octree's depth-first order: its bits
+// from the highest down, red, green and blue of each bit in turn, as they
+// choose the child at each level.
+std::uint32_t OctreeOrder(TRgb Colour) {
+    std::uint32_t order = 0;
+    for (int bit = 7; bit >= 0; --bit)
+        order = order << 3 | std::uint32_t((Colour.Red >> bit) & 1) << 2 |
+                std::uint32_t((Colour.Green >> bit) & 1) << 1 |
+                std::uint32_t((Colour.Blue >> bit) & 1);
+    return order;
+}
+
 // With at most 236 colours nothing is ever merged, so every leaf holds one
-// colour whatever its pixel count: one pixel of each colour gives the same
-// palette.
+// colour whatever its pixel count, and the octree gives the colours in its
+// depth-first order: sorting them gives the same palette without building
+// the tree for every frame.
 TOctreePalette PaletteOfScan(const TPictureScan& Scan) {
-    TColorQuantizer quantizer(MaxOctreeColours, OctreeDepth);
-    for (const TRgb& colour : Scan.Colours())
-        quantizer.AddPixels(colour, 1);
-    TOctreePalette palette = PaletteOf(quantizer);
+    std::vector<TRgb> colours = Scan.Colours();
+    std::sort(colours.begin(), colours.end(), [](const TRgb& Left, const TRgb& Right) {
+        return OctreeOrder(Left) < OctreeOrder(Right);
+    });
+    TOctreePalette palette = PaletteOf(colours);
     palette.HoldsEveryColour = true;
     return palette;
 }
@@ -77,7 +91,7 @@ TOctreePalette PaletteOfScan(const TPictureScan& Scan) {
 TOctreePalette PaletteOfPixels(const TBitmap& Bitmap) {
     TColorQuantizer quantizer(MaxOctreeColours, OctreeDepth);
     Quantize(Bitmap, quantizer);
-    return PaletteOf(quantizer);
+    return PaletteOf(quantizer.Colours());
 }
 
 } // namespace

@@ -111,7 +111,8 @@ TEST(SystemOctreePaletteTest, TooManyColoursMergeTheLastDeepestNodes) {
 }
 
 TEST(SystemOctreePaletteTest, RunsAndRepeatedRowsQuantizeAsSinglePixels) {
-    for (const TBitmap& picture : {NoisePicture(40, 30), PanelLikePicture(20, 30, 6)}) {
+    for (const TBitmap& picture :
+         {NoisePicture(40, 30), PanelLikePicture(20, 30, 6), NoisePicture(59, 4)}) {
         const std::vector<TRgb> expected = QuantizedPixelByPixel(picture);
         const TOctreePalette palette = BuildSystemOctreePalette(picture);
         EXPECT_THAT(Entries(palette.Entries, 10, 10 + int(expected.size()) - 1),
