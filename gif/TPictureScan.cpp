@@ -80,8 +80,11 @@ int TPictureScan::ColourNumber(TRgb Colour) {
     return FHashNumbers[slot];
 }
 
-bool TPictureScan::ScanSpan(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, int First,
-                            int Last) {
+// Inlined into its callers: it runs once per changed span, and a crowded
+// grid has spans of a single run, where the call itself costs a good part.
+[[gnu::always_inline]] inline bool TPictureScan::ScanSpan(const std::uint8_t* Pixels,
+                                                          const std::uint8_t* BasePixels, int First,
+                                                          int Last) {
     while (First < Last) {
         const int next = PixelRuns::RunEnd(Pixels, Last, First);
         const std::uint8_t* start = Pixels + First * 3;
