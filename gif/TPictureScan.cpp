@@ -7,61 +7,41 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-std::uint64_t Word(const std::uint8_t* Bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, Bytes, 8);
-    return word;
-}
+constexpr std::size_t ChunkBytes = 64;
 
-bool SameWord(const std::uint8_t* First, const std::uint8_t* Second) {
-    return Word(First) == Word(Second);
-}
-
-bool SamePixel(const std::uint8_t* First, const std::uint8_t* Second) {
-    return First[0] == Second[0] && First[1] == Second[1] && First[2] == Second[2];
-}
-
-// The first and last byte, in memory order, in which two unequal words differ.
-int FirstDifferentByte(const std::uint8_t* First, const std::uint8_t* Second) {
-    const std::uint64_t differ = Word(First) ^ Word(Second);
-    return std::endian::native == std::endian::little ? std::countr_zero(differ) / 8
-                                                      : std::countl_zero(differ) / 8;
-}
-
-int LastDifferentByte(const std::uint8_t* First, const std::uint8_t* Second) {
-    const std::uint64_t differ = Word(First) ^ Word(Second);
-    return 7 - (std::endian::native == std::endian::little ? std::countl_zero(differ) / 8
-                                                           : std::countr_zero(differ) / 8);
-}
-
-// Bit i tells whether word i of four differs. Four words are compared at
-// once, without a branch each, and the answer found from the bits.
-unsigned DifferingOfFourWords(const std::uint8_t* First, const std::uint8_t* Second) {
-    return unsigned(Word(First) != Word(Second)) |
-           unsigned(Word(First + 8) != Word(Second + 8)) << 1 |
-           unsigned(Word(First + 16) != Word(Second + 16)) << 2 |
-           unsigned(Word(First + 24) != Word(Second + 24)) << 3;
-}
-
-// The first word from Start on that differs (or, with Differing false, that
-// is equal), or Words when there is none.
-std::size_t NextWord(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, std::size_t Start,
-                     std::size_t Words, bool Differing) {
-    std::size_t word = Start;
-    for (; word + 4 <= Words; word += 4) {
-        unsigned found = DifferingOfFourWords(Pixels + word * 8, BasePixels + word * 8);
-        if (!Differing)
-            found ^= 15;
-        if (found != 0)
-            return word + std::size_t(std::countr_zero(found));
+// Bit i tells whether byte i of the Count (at most 64) from First differs
+// from the byte at Second.
+std::uint64_t DifferingBytes(const std::uint8_t* First, const std::uint8_t* Second,
+                             std::size_t Count) {
+#if defined(__SSE2__)
+    if (Count == ChunkBytes) {
+        std::uint64_t equal = 0;
+        for (std::size_t part = 0; part < ChunkBytes / 16; ++part) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(First) + part);
+            const __m128i base = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Second) + part);
+            equal |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, base))))
+                     << (part * 16);
+        }
+        return ~equal;
     }
-    for (; word < Words; ++word)
-        if (SameWord(Pixels + word * 8, BasePixels + word * 8) != Differing)
-            return word;
-    return Words;
+#endif
+    std::uint64_t differing = 0;
+    for (std::size_t byte = 0; byte < Count; ++byte)
+        differing |= std::uint64_t(First[byte] != Second[byte]) << byte;
+    return differing;
 }
+
+// Differing bytes more than this apart (three unchanged bytes or more
+// between them) may end one span and begin the next: they never lie in one
+// pixel, so spans never share a pixel. Closer ones stay in one span, as a
+// pixel that changed colour can keep one or two of its bytes.
+constexpr std::size_t SpanGapBytes = 3;
 
 } // namespace
 
@@ -82,18 +62,11 @@ int TPictureScan::ColourNumber(TRgb Colour) {
 
 // Inlined into its callers: it runs once per changed span, and a crowded
 // grid has spans of a single run, where the call itself costs a good part.
-[[gnu::always_inline]] inline bool TPictureScan::ScanSpan(const std::uint8_t* Pixels,
-                                                          const std::uint8_t* BasePixels, int First,
+[[gnu::always_inline]] inline bool TPictureScan::ScanSpan(const std::uint8_t* Pixels, int First,
                                                           int Last) {
     while (First < Last) {
         const int next = PixelRuns::RunEnd(Pixels, Last, First);
         const std::uint8_t* start = Pixels + First * 3;
-        if (BasePixels != nullptr && next - First <= 2 &&
-            SamePixel(start, BasePixels + First * 3) &&
-            SamePixel(start, BasePixels + (next - 1) * 3)) {
-            First = next;
-            continue;
-        }
         const TRgb colour{start[0], start[1], start[2]};
         const std::uint32_t key = Key(colour);
         const std::size_t slot = HomeSlot(key);
@@ -107,28 +80,37 @@ int TPictureScan::ColourNumber(TRgb Colour) {
     return true;
 }
 
-// Compares eight bytes at a time; every stretch of differing words becomes
-// the span of the pixels from its first to its last differing byte (so the
-// unchanged border of a changed cell makes no runs).
+// Compares 64 bytes at a time (16 at once where the processor can) into a
+// mask of the differing bytes, and walks the stretches of set bits: a
+// stretch of unchanged bytes wider than SpanGapBytes ends a span, so the
+// unchanged borders and cells between changed cells make no runs.
 bool TPictureScan::ScanChanges(const std::uint8_t* Pixels, const std::uint8_t* BasePixels,
                                int Width) {
     const std::size_t bytes = std::size_t(Width) * 3;
-    const std::size_t words = bytes / 8;
-    for (std::size_t word = NextWord(Pixels, BasePixels, 0, words, true); word < words;) {
-        const std::size_t end = NextWord(Pixels, BasePixels, word + 1, words, false);
-        const std::size_t firstByte =
-            word * 8 + std::size_t(FirstDifferentByte(Pixels + word * 8, BasePixels + word * 8));
-        const std::size_t lastByte =
-            (end - 1) * 8 +
-            std::size_t(LastDifferentByte(Pixels + (end - 1) * 8, BasePixels + (end - 1) * 8));
-        if (!ScanSpan(Pixels, BasePixels, int(firstByte / 3), int(lastByte / 3) + 1))
-            return false;
-        word = NextWord(Pixels, BasePixels, end, words, true);
+    bool open = false;
+    std::size_t spanFirst = 0;
+    std::size_t lastDiffering = 0;
+    for (std::size_t chunk = 0; chunk < bytes; chunk += ChunkBytes) {
+        const std::size_t count = std::min(ChunkBytes, bytes - chunk);
+        std::uint64_t differing = DifferingBytes(Pixels + chunk, BasePixels + chunk, count);
+        while (differing != 0) {
+            const int first = std::countr_zero(differing);
+            const int ones = std::countr_one(differing >> first);
+            const std::size_t byte = chunk + std::size_t(first);
+            if (open && byte - lastDiffering > SpanGapBytes) {
+                if (!ScanSpan(Pixels, int(spanFirst / 3), int(lastDiffering / 3) + 1))
+                    return false;
+                open = false;
+            }
+            if (!open) {
+                spanFirst = byte;
+                open = true;
+            }
+            lastDiffering = byte + std::size_t(ones) - 1;
+            differing = first + ones == 64 ? 0 : differing & (~std::uint64_t(0) << (first + ones));
+        }
     }
-    const std::size_t tail = words * 8;
-    if (tail < bytes && std::memcmp(Pixels + tail, BasePixels + tail, bytes - tail) != 0)
-        return ScanSpan(Pixels, BasePixels, int(tail / 3), Width);
-    return true;
+    return !open || ScanSpan(Pixels, int(spanFirst / 3), int(lastDiffering / 3) + 1);
 }
 
 bool TPictureScan::Scan(const TBitmap& Bitmap) {
@@ -146,7 +128,7 @@ bool TPictureScan::ScanComparedRows(const TBitmap& Bitmap) {
             block.BaseRow = FBlocks[FBlocks.size() - 2].FirstRow;
             scanned = ScanChanges(pixels, Bitmap.ScanLine(int(block.BaseRow)), FWidth);
         } else {
-            scanned = ScanSpan(pixels, nullptr, 0, FWidth);
+            scanned = ScanSpan(pixels, 0, FWidth);
         }
         if (!scanned)
             return false;
@@ -172,7 +154,7 @@ bool TPictureScan::ScanDeclaredRows(const TBitmap& Bitmap) {
             block.BaseRow = previousOwnRow;
             const bool scanned =
                 previousOwnRow == NoRow
-                    ? ScanSpan(pixels, nullptr, 0, FWidth)
+                    ? ScanSpan(pixels, 0, FWidth)
                     : ScanChanges(pixels, Bitmap.ScanLine(int(previousOwnRow)), FWidth);
             if (!scanned)
                 return false;

@@ -51,10 +51,7 @@ private:
     bool ScanComparedRows(const TBitmap& Bitmap);
     bool ScanDeclaredRows(const TBitmap& Bitmap);
     int ColourNumber(TRgb Colour);
-    // Runs of one colour from First to Last; with BasePixels, short runs
-    // that equal the base (the border between two changed cells) are left
-    // to the copy of the base.
-    bool ScanSpan(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, int First, int Last);
+    bool ScanSpan(const std::uint8_t* Pixels, int First, int Last);
     bool ScanChanges(const std::uint8_t* Pixels, const std::uint8_t* BasePixels, int Width);
 
     static constexpr int HashBits = 10;
