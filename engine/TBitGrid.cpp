@@ -1,64 +1,15 @@
 #include "TBitGrid.h"
 
+#include "CellTextChunks.h"
+#include "TPackedCells.h"
+
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 
 namespace {
 
-// The grid text is handled eight cells at a time: eight characters are one
-// 64-bit word (character k in byte k), and eight cells are one byte of a bit
-// plane (cell k in bit k).
-constexpr int CellsPerChunk = 8;
-constexpr TBitGrid::TWord EachByte = 0x0101010101010101;
-constexpr TBitGrid::TWord HighBitOfEachByte = EachByte * 0x80;
-
-TBitGrid::TWord LittleEndian(TBitGrid::TWord Word) {
-    if constexpr (std::endian::native == std::endian::big)
-        return __builtin_bswap64(Word);
-    return Word;
-}
-
-TBitGrid::TWord LoadChunk(const char* Characters) {
-    TBitGrid::TWord Chunk;
-    std::memcpy(&Chunk, Characters, sizeof Chunk);
-    return LittleEndian(Chunk);
-}
-
-// Bit k of Bits becomes byte k, 0 or 1.
-constexpr std::array<TBitGrid::TWord, 256> SpreadTable = [] {
-    std::array<TBitGrid::TWord, 256> Table{};
-    for (unsigned Bits = 0; Bits < Table.size(); ++Bits)
-        for (int Bit = 0; Bit < CellsPerChunk; ++Bit)
-            Table[Bits] |= TBitGrid::TWord((Bits >> Bit) & 1) << (8 * Bit);
-    return Table;
-}();
-
-// The low bit of each byte k becomes bit k: the multiplier moves each of them
-// to bit 56 + k, and no two partial products meet, so nothing carries.
-unsigned GatherLowBits(TBitGrid::TWord Bytes) {
-    return unsigned(((Bytes & EachByte) * 0x0102040810204080) >> 56);
-}
-
-// The text of eight cells from their Active and Wall bits.
-TBitGrid::TWord EncodeChunk(unsigned ActiveBits, unsigned WallBits) {
-    return EachByte * '0' + SpreadTable[ActiveBits] + 2 * SpreadTable[WallBits];
-}
-
-// Nonzero when any of the eight characters is not a cell digit '0' to '2'.
-// Each byte is compared on its low seven bits, where adding a bias cannot
-// carry into the next byte; a byte with the high bit set is invalid anyway.
-TBitGrid::TWord InvalidCharacters(TBitGrid::TWord Chunk) {
-    const TBitGrid::TWord Low = Chunk & ~HighBitOfEachByte;
-    const TBitGrid::TWord AtLeastZero = Low + EachByte * (0x80 - '0');
-    const TBitGrid::TWord AboveTwo = Low + EachByte * (0x80 - '3');
-    return (Chunk | ~AtLeastZero | AboveTwo) & HighBitOfEachByte;
-}
-
-bool IsCellDigit(char Character) {
-    return Character >= '0' && Character <= '2';
-}
+using namespace CellTextChunks;
 
 // The eight Active or Wall bits of a chunk of one row.
 unsigned PlaneByte(const TBitGrid::TWord* Row, int Chunk) {
@@ -100,6 +51,25 @@ void DecodeRow(const char* In, int Columns, TBitGrid::TWord* Active, TBitGrid::T
         std::memcpy(tail, In + wholeChunks * CellsPerChunk, std::size_t(tailCells));
         DecodeChunk(LoadChunk(tail), wholeChunks, Active, Wall);
     }
+}
+
+// Copies Count bits starting at bit First of Source into Target's words from
+// bit 0 on; the bits of the last word past Count become zero.
+void CopyBits(const std::vector<TBitGrid::TWord>& Source, std::int64_t First, int Count,
+              TBitGrid::TWord* Target) {
+    constexpr int WordBits = TBitGrid::WordBits;
+    const std::size_t FirstWord = std::size_t(First / WordBits);
+    const int Shift = int(First % WordBits);
+    const int Words = (Count + WordBits - 1) / WordBits;
+    for (int Word = 0; Word < Words; ++Word) {
+        const std::size_t At = FirstWord + std::size_t(Word);
+        TBitGrid::TWord Bits = Source[At] >> Shift;
+        if (Shift != 0 && At + 1 < Source.size())
+            Bits |= Source[At + 1] << (WordBits - Shift);
+        Target[Word] = Bits;
+    }
+    if (const int TailBits = Count % WordBits; TailBits != 0)
+        Target[Words - 1] &= (TBitGrid::TWord(1) << TailBits) - 1;
 }
 
 } // namespace
@@ -225,6 +195,24 @@ void TBitGrid::Decode(std::string_view Text) {
     for (int row = 0; row < FRows; ++row)
         DecodeRow(Text.data() + std::size_t(row) * FColumns, FColumns, ActiveRow(row),
                   WallRow(row));
+    ClearObjects();
+    Changed(true);
+}
+
+TPackedCells TBitGrid::Pack() const {
+    TPackedCells cells;
+    cells.Reserve(std::size_t(CellCount()));
+    for (int row = 0; row < FRows; ++row)
+        cells.AppendPlaneWords(ActiveRow(row), WallRow(row), FColumns);
+    return cells;
+}
+
+void TBitGrid::Decode(const TPackedCells& Cells) {
+    for (int row = 0; row < FRows; ++row) {
+        const std::int64_t first = std::int64_t(row) * FColumns;
+        CopyBits(Cells.ActivePlane(), first, FColumns, ActiveRow(row));
+        CopyBits(Cells.WallPlane(), first, FColumns, WallRow(row));
+    }
     ClearObjects();
     Changed(true);
 }

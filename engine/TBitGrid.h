@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class TPackedCells;
 class TTesserineBase;
 
 // The cells of one grid in the form the rules work on: two bit planes, one
@@ -81,6 +82,10 @@ public:
     std::int64_t FirstInvalidPosition(std::string_view Text) const;
     // Writes every cell from a text that FirstInvalidPosition accepted.
     void Decode(std::string_view Text);
+    // The PixelsMatrix text of the grid in packed form.
+    TPackedCells Pack() const;
+    // Writes every cell from packed cells of exactly CellCount characters.
+    void Decode(const TPackedCells& Cells);
     // Same cells (codes only; object references are not compared).
     bool SameCodes(const TBitGrid& Other) const;
 

@@ -3,6 +3,7 @@
 #include "EngineLimits.h"
 #include "TCellRules.h"
 #include "TMatrixPanel.h"
+#include "TPackedCells.h"
 
 #include <cctype>
 #include <utility>
@@ -80,10 +81,28 @@ std::string TMatrixManager::PixelsMatrix() const {
     return FGrid.Encode();
 }
 
+TPackedCells TMatrixManager::PackedPixelsMatrix() const {
+    return FGrid.Pack();
+}
+
 void TMatrixManager::SetPixelsMatrix(std::string_view Value) {
     if (Value.empty())
         return;
     ApplyMatrixText(Value);
+}
+
+// Packed cells are digits only, so a text of the grid's length decodes
+// completely, and it equals the first matrix exactly when the grid it makes
+// does. Any other length takes the way of the text.
+void TMatrixManager::SetPixelsMatrix(const TPackedCells& Value) {
+    if (Value.Length() == 0)
+        return;
+    if (Value.Length() != FGrid.CellCount()) {
+        ApplyMatrixText(Value.Text());
+        return;
+    }
+    FGrid.Decode(Value);
+    FinishDecoding(GridEqualsFirstMatrix());
 }
 
 void TMatrixManager::ApplyMatrixText(std::string_view Value) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TMatrixPanel;
+class TPackedCells;
 class TTesserineBase;
 
 // The model of one automaton: a bounded grid of cells with its size on screen,
@@ -58,7 +59,11 @@ public:
     bool ShowCenterLines() const { return FCenterLinesShown; }
     void SetShowCenterLines(bool Value) { FCenterLinesShown = Value; }
     std::string PixelsMatrix() const;
+    // The same in packed form, for a grid too large to handle as text.
+    TPackedCells PackedPixelsMatrix() const;
     void SetPixelsMatrix(std::string_view Value);
+    // The same for a text in packed form.
+    void SetPixelsMatrix(const TPackedCells& Value);
 
     virtual void ClearMatrix(bool KeepHistory);
     virtual void DoMove();

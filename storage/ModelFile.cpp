@@ -72,47 +72,16 @@ std::size_t CheckRegularFile(const std::string& FileName, const TFileHandle& Han
     return std::size_t(Status.st_size);
 }
 
-// The bytes of a whole file. The buffer is not cleared before the read fills
-// it: for a large model, touching every page twice is a noticeable part of
-// loading.
-class TFileBytes {
-public:
-    explicit TFileBytes(std::size_t Capacity) : FBytes(new char[Capacity]), FCapacity(Capacity) {}
-
-    std::string_view Text() const { return {FBytes.get(), FLength}; }
-    char* FreeSpace() const { return FBytes.get() + FLength; }
-    std::size_t FreeLength() const { return FCapacity - FLength; }
-    void Added(std::size_t Count) { FLength += Count; }
-    void Grow() {
-        std::unique_ptr<char[]> Larger(new char[FCapacity * 2]);
-        std::memcpy(Larger.get(), FBytes.get(), FLength);
-        FBytes = std::move(Larger);
-        FCapacity *= 2;
-    }
-
-private:
-    std::unique_ptr<char[]> FBytes;
-    std::size_t FCapacity;
-    std::size_t FLength = 0;
-};
-
-// Reads up to the end of the file, which may have grown since it was measured.
-TFileBytes ReadWholeFile(const std::string& FileName) {
-    TFileHandle Handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    TFileBytes Bytes(CheckRegularFile(FileName, Handle) + 1);
+// The next bytes of an open file; 0 at its end.
+std::size_t ReadSome(const TFileHandle& Handle, const std::string& FileName, char* Buffer,
+                     std::size_t Capacity) {
     for (;;) {
-        if (Bytes.FreeLength() == 0)
-            Bytes.Grow();
-        const ssize_t Count = ::read(Handle.Descriptor(), Bytes.FreeSpace(), Bytes.FreeLength());
-        if (Count < 0 && errno == EINTR)
-            continue;
-        if (Count < 0)
+        const ssize_t Count = ::read(Handle.Descriptor(), Buffer, Capacity);
+        if (Count >= 0)
+            return std::size_t(Count);
+        if (errno != EINTR)
             RaiseOpenError(FileName, errno);
-        if (Count == 0)
-            break;
-        Bytes.Added(std::size_t(Count));
     }
-    return Bytes;
 }
 
 [[noreturn]] void RaiseCreateError(const std::string& FileName, int ErrorNumber) {
@@ -177,8 +146,16 @@ void WriteAndFlush(TFileHandle& Handle, const std::string& Text, const std::stri
 
 } // namespace
 
+// The file is read in parts as the reader goes, up to its end, which may lie
+// past the size it had when it was opened.
 void LoadModelFile(TMatrixManager& Model, const std::string& FileName) {
-    ReadModelText(ReadWholeFile(FileName).Text(), Model);
+    const TFileHandle Handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const std::size_t Size = CheckRegularFile(FileName, Handle);
+    ReadModelText(
+        [&Handle, &FileName](char* Buffer, std::size_t Capacity) {
+            return ReadSome(Handle, FileName, Buffer, Capacity);
+        },
+        Size, Model);
 }
 
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName) {

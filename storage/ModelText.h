@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -24,8 +26,15 @@ std::string ModelTextOf(const TMatrixManager& Model);
 // property's setter. The first line that cannot be applied raises EReadError;
 // the lines before it stay applied. The first state is not touched.
 //
-// Memory stays within a small multiple of the text's size: every line must
-// fit into 4096 bytes, and sizes that the engine refuses are reported as
-// "Invalid property value" before anything large is allocated.
+// Memory stays within a small multiple of the text's size (a grid of cell
+// digits takes a quarter of its text's): every line must fit into 4096 bytes,
+// and sizes that the engine refuses are reported as "Invalid property value"
+// before anything large is allocated. A text read from a stream or in parts
+// is never held whole.
 void ReadModelText(std::istream& Input, TMatrixManager& Model);
 void ReadModelText(std::string_view Text, TMatrixManager& Model);
+// The text read in parts: Read(Buffer, Capacity) gives the next bytes (0 at
+// the end) or raises; ExpectedLength, the text's size as far as known, only
+// serves to reserve memory.
+void ReadModelText(const std::function<std::size_t(char*, std::size_t)>& Read,
+                   std::size_t ExpectedLength, TMatrixManager& Model);

@@ -83,7 +83,7 @@ TPropertyValue ConvertedValue(const TPublishedProperty& Property, TParsedValue& 
     case TPropertyKind::String:
         if (Value.Kind != TParsedValue::TKind::String)
             RaiseInvalidValue();
-        return std::move(Value.Text);
+        return Value.Packed ? Value.Cells.Text() : std::move(Value.Text);
     case TPropertyKind::Strings:
         break;
     }
@@ -113,9 +113,14 @@ void ApplyCommentLines(TMatrixManager& Model, const std::string& Segment, TParse
 }
 
 // Left and Top keep the low 16 bits of the value, as the design position
-// they come from is two 16-bit halves.
+// they come from is two 16-bit halves. A grid read packed goes to the model
+// packed.
 void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment, TParsedValue& Value) {
     if (const TPublishedProperty* Property = FindPublishedProperty(Segment)) {
+        if (Value.Packed && Property->Name == "PixelsMatrix") {
+            Model.SetPixelsMatrix(Value.Cells);
+            return;
+        }
         WriteProperty(Model, *Property, ConvertedValue(*Property, Value));
     } else if (SameText(Segment, "Left")) {
         Model.SetLeft(std::uint16_t(IntegerValue(Value)));
@@ -159,14 +164,6 @@ void ApplyParsedModel(TParsedModel& Parsed, TMatrixManager& Model) {
         ApplyProperty(Model, Line);
 }
 
-std::string TextOf(std::istream& Input) {
-    std::string Text;
-    std::array<char, 65536> Buffer;
-    while (Input.read(Buffer.data(), Buffer.size()) || Input.gcount() > 0)
-        Text.append(Buffer.data(), std::size_t(Input.gcount()));
-    return Text;
-}
-
 } // namespace
 
 void ReadModelText(std::string_view Text, TMatrixManager& Model) {
@@ -174,6 +171,17 @@ void ReadModelText(std::string_view Text, TMatrixManager& Model) {
     ApplyParsedModel(Parsed, Model);
 }
 
+void ReadModelText(const std::function<std::size_t(char*, std::size_t)>& Read,
+                   std::size_t ExpectedLength, TMatrixManager& Model) {
+    TParsedModel Parsed = TModelTextParser(Read, ExpectedLength).Parse();
+    ApplyParsedModel(Parsed, Model);
+}
+
 void ReadModelText(std::istream& Input, TMatrixManager& Model) {
-    ReadModelText(TextOf(Input), Model);
+    ReadModelText(
+        [&Input](char* Buffer, std::size_t Capacity) {
+            Input.read(Buffer, std::streamsize(Capacity));
+            return std::size_t(Input.gcount());
+        },
+        0, Model);
 }

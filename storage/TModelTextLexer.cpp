@@ -1,7 +1,9 @@
 #include "TModelTextLexer.h"
 
 #include "EStorageError.h"
+#include "QuotedBytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -30,6 +32,17 @@ char LowerAscii(char Byte) {
 
 constexpr unsigned LargestCharacterCode = 65535;
 
+// Spaces, and carriage returns before a line feed, as a model file writes them.
+std::size_t SkipSpaces(std::string_view Text, std::size_t Position, bool ReturnsToo) {
+    while (Position < Text.size() && (Text[Position] == ' ' || (ReturnsToo && Text[Position] == '\r')))
+        ++Position;
+    return Position;
+}
+
+bool IsAt(std::string_view Text, std::size_t Position, char Byte) {
+    return Position < Text.size() && Text[Position] == Byte;
+}
+
 } // namespace
 
 bool SameText(std::string_view Left, std::string_view Right) {
@@ -44,6 +57,22 @@ bool SameText(std::string_view Left, std::string_view Right) {
 TModelTextLexer::TModelTextLexer(std::string_view Text) : FText(Text.substr(0, Text.find('\0'))) {
     CheckLineLength(0);
     Next();
+}
+
+TModelTextLexer::TModelTextLexer(TTextWindow::TReadFunction Read, std::size_t ExpectedLength,
+                                 std::size_t WindowSize)
+    : FWindow(std::make_unique<TTextWindow>(std::move(Read),
+                                            std::max(WindowSize, SmallestWindowSize))),
+      FExpectedLength(ExpectedLength), FText(FWindow->Text()) {
+    CheckLineLength(0);
+    Next();
+}
+
+std::size_t TModelTextLexer::RemainingLength() const {
+    const std::size_t Read = FDropped + FPosition;
+    if (FWindow == nullptr || FWindow->Complete())
+        return FText.size() - FPosition;
+    return FExpectedLength > Read ? FExpectedLength - Read : 0;
 }
 
 bool TModelTextLexer::TokenIsSymbol(char Symbol) const {
@@ -83,8 +112,9 @@ void TModelTextLexer::Next() {
 }
 
 void TModelTextLexer::FinishToken(TTokenKind Kind, std::size_t Start) {
+    FTokenStart = Start;
     FToken.Kind = Kind;
-    FToken.Text = FText.substr(Start, FPosition - Start);
+    FToken.Text = std::string_view(FText.data() + Start, FPosition - Start);
 }
 
 void TModelTextLexer::SkipBlanks() {
@@ -95,9 +125,27 @@ void TModelTextLexer::SkipBlanks() {
     }
 }
 
+// Blanks and binary blocks pass line feeds while the next token is being
+// read, so the current one is no longer needed.
 void TModelTextLexer::PassLineFeed() {
     ++FLine;
+    HoldNextLine(FPosition);
     CheckLineLength(FPosition + 1);
+}
+
+// Makes sure the text held reaches past the line after FPosition's, since a
+// line that fits at all fits into MaxLineLength bytes; the window may drop
+// what lies before KeepFrom. The current token keeps its view when it is kept.
+void TModelTextLexer::HoldNextLine(std::size_t KeepFrom) {
+    if (FWindow == nullptr || FWindow->Complete() || FText.size() - FPosition > LinesAhead)
+        return;
+    FWindow->Advance(KeepFrom);
+    FDropped += KeepFrom;
+    FPosition -= KeepFrom;
+    FText = FWindow->Text();
+    const bool TokenKept = FTokenStart >= KeepFrom;
+    FTokenStart = TokenKept ? FTokenStart - KeepFrom : 0;
+    FToken.Text = TokenKept ? FText.substr(FTokenStart, FToken.Text.size()) : std::string_view();
 }
 
 void TModelTextLexer::CheckLineLength(std::size_t LineStart) const {
@@ -155,15 +203,10 @@ void TModelTextLexer::ReadStringConstant() {
 void TModelTextLexer::ReadQuotedPart() {
     ++FPosition;
     for (;;) {
-        const char* Start = FText.data() + FPosition;
-        const auto* Quote =
-            static_cast<const char*>(std::memchr(Start, '\'', FText.size() - FPosition));
-        const std::size_t Length =
-            Quote == nullptr ? FText.size() - FPosition : std::size_t(Quote - Start);
-        if (Quote == nullptr || std::memchr(Start, '\n', Length) != nullptr ||
-            std::memchr(Start, '\r', Length) != nullptr)
+        FPosition = QuotedPartEnd(FText, FPosition);
+        if (!IsAt(FText, FPosition, '\''))
             Fail("Invalid string constant");
-        FPosition += Length + 1;
+        ++FPosition;
         if (FPosition < FText.size() && FText[FPosition] == '\'')
             ++FPosition;
         else
@@ -182,6 +225,70 @@ void TModelTextLexer::ReadCharacterCode() {
             Fail("Invalid string constant");
         ++FPosition;
     }
+}
+
+// The piece's line is entered here, so its length is checked as the line's
+// end is found; a line too long is left to token-by-token reading, which
+// reports it.
+std::optional<std::string_view> TModelTextLexer::ReadContinuedPiece() {
+    HoldNextLine(FTokenStart);
+    if (const std::size_t PieceStart = FPosition + FLastLayout.Before.Length();
+        HasPieceOfLastLayout(PieceStart)) {
+        const std::size_t PieceEnd = PieceStart + FLastLayout.PieceLength;
+        return TakePiece(PieceStart, PieceEnd, PieceEnd + FLastLayout.PlusOffset);
+    }
+    const std::string_view Text = FText;
+    std::size_t Position = SkipSpaces(Text, FPosition, true);
+    if (!IsAt(Text, Position, '\n'))
+        return std::nullopt;
+    const std::size_t LineStart = Position + 1;
+    Position = SkipSpaces(Text, LineStart, false);
+    if (!IsAt(Text, Position, '\''))
+        return std::nullopt;
+    const std::size_t PieceStart = Position + 1;
+    const std::size_t PieceEnd = QuotedPartEnd(Text, PieceStart);
+    if (!IsAt(Text, PieceEnd, '\'') || IsAt(Text, PieceEnd + 1, '\'') ||
+        IsAt(Text, PieceEnd + 1, '#'))
+        return std::nullopt;
+    const std::size_t Plus = SkipSpaces(Text, PieceEnd + 1, false);
+    if (!IsAt(Text, Plus, '+'))
+        return std::nullopt;
+    const std::size_t LineEnd = SkipSpaces(Text, Plus + 1, true);
+    if (!IsAt(Text, LineEnd, '\n') || LineEnd - LineStart >= MaxLineLength)
+        return std::nullopt;
+    RememberLayout(PieceStart, PieceEnd, Plus, LineEnd);
+    return TakePiece(PieceStart, PieceEnd, Plus);
+}
+
+// A line whose bytes around the piece are those of the last line, and whose
+// piece has the same length and no byte below '(' (so no apostrophe or line
+// end), passes every check that the last line passed: its line end lies where
+// that one lay. Any other line is left to the full checks.
+bool TModelTextLexer::HasPieceOfLastLayout(std::size_t PieceStart) const {
+    const TLineLayout& Layout = FLastLayout;
+    const std::size_t PieceEnd = PieceStart + Layout.PieceLength;
+    return Layout.PieceLength != 0 && PieceEnd + TByteRun::MaxLength <= FText.size() &&
+           Layout.Before.StandsAt(FText.data() + FPosition) &&
+           Layout.After.StandsAt(FText.data() + PieceEnd) &&
+           AllOrdinary(FText.substr(PieceStart, Layout.PieceLength));
+}
+
+void TModelTextLexer::RememberLayout(std::size_t PieceStart, std::size_t PieceEnd,
+                                     std::size_t Plus, std::size_t LineEnd) {
+    TLineLayout& Layout = FLastLayout;
+    const bool Fits = Layout.Before.Assign(FText.substr(FPosition, PieceStart - FPosition)) &&
+                      Layout.After.Assign(FText.substr(PieceEnd, LineEnd + 1 - PieceEnd));
+    Layout.PieceLength = Fits ? PieceEnd - PieceStart : 0;
+    Layout.PlusOffset = Plus - PieceEnd;
+}
+
+std::string_view TModelTextLexer::TakePiece(std::size_t PieceStart, std::size_t PieceEnd,
+                                            std::size_t Plus) {
+    ++FLine;
+    FToken.Line = FLine;
+    FPosition = Plus + 1;
+    FinishToken(TTokenKind::Symbol, Plus);
+    return std::string_view(FText.data() + PieceStart, PieceEnd - PieceStart);
 }
 
 void TModelTextLexer::SkipBinary() {

@@ -1,6 +1,6 @@
 #include "TModelTextParser.h"
 
-#include "TUtf8Builder.h"
+#include "TStringValueBuilder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -44,7 +44,7 @@ std::optional<std::int32_t> IntegerOf(std::string_view Token) {
 
 // Adds the characters of one string constant token: quoted parts, with ''
 // standing for one apostrophe, and #codes.
-void AppendStringConstant(std::string_view Token, TUtf8Builder& Builder) {
+void AppendStringConstant(std::string_view Token, TStringValueBuilder& Builder) {
     std::size_t Position = 0;
     while (Position < Token.size()) {
         if (Token[Position] == '#') {
@@ -145,7 +145,7 @@ TParsedValue TModelTextParser::ParseValue(int Depth) {
         FLexer.Fail("Invalid property value");
     switch (FLexer.Token().Kind) {
     case TTokenKind::String:
-        return ParseString();
+        return ParseString(Depth == 0);
     case TTokenKind::Integer:
         return ParseInteger();
     case TTokenKind::Float:
@@ -169,8 +169,8 @@ TParsedValue TModelTextParser::ParseValue(int Depth) {
     FLexer.Fail("Invalid property value");
 }
 
-TParsedValue TModelTextParser::ParseString() {
-    TUtf8Builder Builder;
+TParsedValue TModelTextParser::ParseString(bool KeepDigitsPacked) {
+    TStringValueBuilder Builder(KeepDigitsPacked);
     AppendStringConstant(FLexer.Token().Text, Builder);
     FLexer.Next();
     // A string of several pieces (a grid, a long comment line) runs at most to
@@ -178,6 +178,8 @@ TParsedValue TModelTextParser::ParseString() {
     if (FLexer.TokenIsSymbol('+'))
         Builder.Reserve(std::min(FLexer.RemainingLength(), MaxReservedLength));
     while (FLexer.TokenIsSymbol('+')) {
+        while (const std::optional<std::string_view> Piece = FLexer.ReadContinuedPiece())
+            Builder.AppendQuotedBytes(*Piece);
         FLexer.Next();
         if (FLexer.Token().Kind != TTokenKind::String)
             FLexer.Fail("String expected");
@@ -185,7 +187,7 @@ TParsedValue TModelTextParser::ParseString() {
         FLexer.Next();
     }
     TParsedValue Value = ValueOfKind(TParsedValue::TKind::String);
-    Value.Text = Builder.Finish();
+    Builder.FinishInto(Value);
     return Value;
 }
 

@@ -25,6 +25,9 @@ public:
     static constexpr int MaxValueDepth = 32;
 
     explicit TModelTextParser(std::string_view Text) : FLexer(Text) {}
+    TModelTextParser(TTextWindow::TReadFunction Read, std::size_t ExpectedLength,
+                     std::size_t WindowSize = TModelTextLexer::DefaultWindowSize)
+        : FLexer(std::move(Read), ExpectedLength, WindowSize) {}
 
     TParsedModel Parse();
 
@@ -33,7 +36,9 @@ private:
     void ParseBody(TParsedModel& Model);
     TParsedProperty ParseProperty(int Depth);
     TParsedValue ParseValue(int Depth);
-    TParsedValue ParseString();
+    // Values of properties keep a grid packed (TStringValueBuilder); values
+    // inside lists and collections are always text.
+    TParsedValue ParseString(bool KeepDigitsPacked);
     TParsedValue ParseInteger();
     TParsedValue ParseIdentifier();
     TParsedValue ParseList(int Depth);

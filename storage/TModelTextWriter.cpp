@@ -1,10 +1,14 @@
 #include "TModelTextWriter.h"
 
+#include "CellTextChunks.h"
 #include "TMatrixManager.h"
+#include "TPackedCells.h"
 #include "TPublishedProperty.h"
 #include "Utf8.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -77,6 +81,10 @@ void TModelTextWriter::WriteHeader(const TMatrixManager& Model) {
 
 void TModelTextWriter::WriteProperty(const TMatrixManager& Model,
                                      const TPublishedProperty& Property) {
+    if (Property.Name == "PixelsMatrix") {
+        WriteGridLine(Model.PackedPixelsMatrix());
+        return;
+    }
     const TPropertyValue Value = Property.Read(Model);
     if (!IsStored(Property, Value))
         return;
@@ -123,6 +131,62 @@ void TModelTextWriter::WriteListLine(std::string_view Path, const std::vector<st
     }
     FOutput += ')';
     WriteLineEnd();
+}
+
+// The grid goes from its bit planes into the text without becoming a string
+// first: its characters are cell digits, all written plain, so a piece is
+// one word of each plane, and the pieces' lines are laid out as WritePieces
+// lays out those of any string.
+void TModelTextWriter::WriteGridLine(const TPackedCells& Cells) {
+    if (Cells.Length() == 0)
+        return;
+    WritePropertyStart("PixelsMatrix");
+    if (std::size_t(Cells.Length()) <= PieceLength) {
+        FOutput += '\'';
+        FOutput += Cells.Text();
+        FOutput += '\'';
+    } else {
+        WriteGridPieces(Cells, 1);
+    }
+    WriteLineEnd();
+}
+
+// Every piece starts with the same line end, indentation and apostrophe,
+// and its digits go eight at a time: the text is made longer by a little room
+// for such whole-word writes at its end first, and cut to its length after.
+void TModelTextWriter::WriteGridPieces(const TPackedCells& Cells, int Level) {
+    using namespace CellTextChunks;
+    constexpr std::size_t Room = 16;
+    std::array<char, Room> LineStart{};
+    const std::size_t StartLength = 2 * std::size_t(Level + 1) + 3;
+    std::fill_n(LineStart.begin(), StartLength, ' ');
+    LineStart[0] = '\r';
+    LineStart[1] = '\n';
+    LineStart[StartLength - 1] = '\'';
+    const std::size_t Length = std::size_t(Cells.Length());
+    const std::size_t Pieces = (Length + PieceLength - 1) / PieceLength;
+    // Each piece takes its line start and closing apostrophe, and all but
+    // the last " +".
+    const std::size_t Start = FOutput.size();
+    const std::size_t End = Start + Length + Pieces * (StartLength + 1) + (Pieces - 1) * 2;
+    FOutput.resize(End + Room);
+    char* Out = FOutput.data() + Start;
+    for (std::size_t Piece = 0; Piece < Pieces; ++Piece) {
+        std::memcpy(Out, LineStart.data(), Room);
+        Out += StartLength;
+        const TPackedCells::TWord Active = Cells.ActivePlane()[Piece];
+        const TPackedCells::TWord Wall = Cells.WallPlane()[Piece];
+        const std::size_t Characters = std::min(PieceLength, Length - Piece * PieceLength);
+        for (int Shift = 0; std::size_t(Shift) < Characters; Shift += CellsPerChunk) {
+            const TWord Text = LittleEndian(EncodeChunk(unsigned(Active >> Shift) & 0xFF,
+                                                       unsigned(Wall >> Shift) & 0xFF));
+            std::memcpy(Out + Shift, &Text, sizeof Text);
+        }
+        Out += Characters;
+        std::memcpy(Out, "' +", 3);
+        Out += Piece + 1 < Pieces ? 3 : 1;
+    }
+    FOutput.resize(End);
 }
 
 void TModelTextWriter::WritePropertyStart(std::string_view Path) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 class TMatrixManager;
+class TPackedCells;
 struct TPublishedProperty;
 
 // Writes the text of one model into a string, line by line, as WriteModelText
@@ -26,6 +27,8 @@ private:
     void WriteProperty(const TMatrixManager& Model, const TPublishedProperty& Property);
     void WriteIntegerLine(std::string_view Path, std::int32_t Value);
     void WriteStringLine(std::string_view Path, std::string_view Value);
+    void WriteGridLine(const TPackedCells& Cells);
+    void WriteGridPieces(const TPackedCells& Cells, int Level);
     void WriteListLine(std::string_view Path, const std::vector<std::string>& Lines);
     void WritePropertyStart(std::string_view Path);
     void WriteString(std::string_view Value, int Level);

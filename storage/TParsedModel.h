@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TPackedCells.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,10 @@ struct TParsedValue {
     std::optional<std::int32_t> Integer;
     // A String's characters, or an Identifier as written, dots included.
     std::string Text;
+    // A property's String of cell digits alone may be held packed in Cells
+    // instead of in Text; Packed tells which.
+    bool Packed = false;
+    TPackedCells Cells;
     // A List's items, when all of them are strings.
     std::vector<std::string> Strings;
     bool AllStrings = true;

@@ -21,8 +21,9 @@
 // about 4.9 MB, almost all of it the grid. The plain read is measured twice:
 // into a buffer that the process has used before, and into memory freshly
 // taken from the system, whose first touch of every page is most of the cost
-// on some machines; a load has to take fresh memory for the text and the grid
-// too. Both ratios are printed after the table.
+// on some machines (a load reads the file through a small window and keeps
+// the grid packed, so it needs little fresh memory). Both ratios are printed
+// after the table.
 namespace {
 
 constexpr int GridSize = 2048;

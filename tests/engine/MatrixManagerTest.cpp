@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
 
 #include "EngineLimits.h"
+#include "TPackedCells.h"
 #include "TesserineUnit.h"
 
 #include <gtest/gtest.h>
@@ -54,23 +55,40 @@ struct TDecodingCase {
     int Redraws;
 };
 
-class Decoding : public testing::TestWithParam<TDecodingCase> {};
+class Decoding : public testing::TestWithParam<TDecodingCase> {
+protected:
+    // Sets the value through Decode and checks the outcome of the case.
+    void Check(const std::function<void(TMatrixManager&)>& Decode) {
+        TTesserine model;
+        SetGrid(model, {"010", "000"});
+        model.SetFirstMatrix(model.PixelsMatrix());
+        model.DoMove();
+        ASSERT_EQ(model.MoveCount(), 1);
+        TRedrawCounter redraws(model);
+
+        Decode(model);
+
+        EXPECT_EQ(model.PixelsMatrix(), GetParam().Grid);
+        EXPECT_EQ(model.MoveCount(), GetParam().MoveCount);
+        EXPECT_EQ(model.HistoryCount(), GetParam().HistoryCount);
+        EXPECT_EQ(redraws.Count(), GetParam().Redraws);
+        EXPECT_EQ(model.FirstMatrix(), "010000");
+    }
+};
 
 TEST_P(Decoding, FollowsTheDecodingRule) {
-    TTesserine model;
-    SetGrid(model, {"010", "000"});
-    model.SetFirstMatrix(model.PixelsMatrix());
-    model.DoMove();
-    ASSERT_EQ(model.MoveCount(), 1);
-    TRedrawCounter redraws(model);
+    Check([](TMatrixManager& Model) { Model.SetPixelsMatrix(GetParam().Value); });
+}
 
-    model.SetPixelsMatrix(GetParam().Value);
-
-    EXPECT_EQ(model.PixelsMatrix(), GetParam().Grid);
-    EXPECT_EQ(model.MoveCount(), GetParam().MoveCount);
-    EXPECT_EQ(model.HistoryCount(), GetParam().HistoryCount);
-    EXPECT_EQ(redraws.Count(), GetParam().Redraws);
-    EXPECT_EQ(model.FirstMatrix(), "010000");
+// A model file's grid arrives packed; a value of cell digits alone must have
+// the same effect in that form.
+TEST_P(Decoding, FollowsTheSameRuleForPackedCells) {
+    TPackedCells cells;
+    if (!cells.Append(GetParam().Value)) {
+        EXPECT_EQ(cells.Length(), 0) << "only cell digits can be packed";
+        return;
+    }
+    Check([&cells](TMatrixManager& Model) { Model.SetPixelsMatrix(cells); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
