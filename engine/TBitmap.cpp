@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
-TBitmap::TBitmap(int Width, int Height) { SetSize(Width, Height); }
+TBitmap::TBitmap(int Width, int Height) {
+    SetSize(Width, Height);
+}
 
 void TBitmap::SetSize(int Width, int Height) {
     if (Width < 0 || Height < 0)
@@ -58,14 +59,14 @@ void TBitmap::Rectangle(int X1, int Y1, int X2, int Y2, TRgb Pen, TRgb Brush) {
 // are checked once here rather than trusted by every reader. A negative
 // source turns into a large unsigned number, so one comparison per row, with
 // no branch, rejects both; the panel declares at every redraw.
-void TBitmap::DeclareRowCopies(std::vector<int> Sources) {
+void TBitmap::DeclareRowCopies(const std::vector<int>& Sources) {
     bool outside = Sources.size() != std::size_t(FHeight);
     for (std::size_t y = 0; y < Sources.size(); ++y)
-        outside |= std::size_t(unsigned(Sources[y])) > y;
+        outside |= unsigned(Sources[y]) > unsigned(y);
     if (outside)
         throw std::invalid_argument(
             "Each row can only be declared a copy of itself or an earlier row");
-    FRowCopies = std::move(Sources);
+    FRowCopies.assign(Sources.begin(), Sources.end());
 }
 
 bool operator==(const TBitmap& Left, const TBitmap& Right) {

@@ -53,8 +53,8 @@ public:
 
     // Sources[y] is an earlier row holding the same pixels as row y (best the
     // first row of that content, so readers find it at once), or y itself;
-    // one entry per row.
-    void DeclareRowCopies(std::vector<int> Sources);
+    // one entry per row. Copied into storage kept across redraws.
+    void DeclareRowCopies(const std::vector<int>& Sources);
     // The row declared to hold the same pixels as row Y, or Y when none is.
     int KnownCopyOf(int Y) const { return FRowCopies.empty() ? Y : FRowCopies[std::size_t(Y)]; }
     bool HasRowCopies() const { return !FRowCopies.empty(); }

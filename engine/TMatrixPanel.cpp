@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 namespace {
 constexpr TRgb EmptyColor = RgbOf(clWhite);
@@ -72,15 +71,18 @@ void TMatrixPanel::PaintGrid() {
 
 // Tells the GIF recording which rows were drawn as copies, so it reduces
 // each distinct row once: every border row is black like row 0, and the
-// inner rows of a grid row repeat its first inner row.
+// inner rows of a grid row repeat its first inner row. The list depends only
+// on the picture's height and the cell size, so it is built when they change.
 void TMatrixPanel::DeclareRowCopies() {
-    std::vector<int> sources(std::size_t(FPicture.Height()), 0);
     const int cellSize = FManager->PixelSize();
-    if (cellSize > 2) {
-        for (int top = 0; top < FPicture.Height(); top += cellSize)
-            std::fill(sources.begin() + top + 1, sources.begin() + top + cellSize - 1, top + 1);
+    if (FRowSources.size() != std::size_t(FPicture.Height()) || FRowSourcesCellSize != cellSize) {
+        FRowSources.assign(std::size_t(FPicture.Height()), 0);
+        FRowSourcesCellSize = cellSize;
+        for (int top = 0; cellSize > 2 && top < FPicture.Height(); top += cellSize)
+            std::fill(FRowSources.begin() + top + 1, FRowSources.begin() + top + cellSize - 1,
+                      top + 1);
     }
-    FPicture.DeclareRowCopies(std::move(sources));
+    FPicture.DeclareRowCopies(FRowSources);
 }
 
 std::vector<std::uint8_t> TMatrixPanel::EmptyRowPixels(bool CenterRow) const {

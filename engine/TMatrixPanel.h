@@ -72,4 +72,8 @@ private:
     std::function<void(TMatrixPanel&)> FOnMatrixChanged;
     TBitmap FPicture;
     bool FPictureTooLarge = false;
+    // The rows declared copies at the last redraw, and the cell size they
+    // were built for.
+    std::vector<int> FRowSources;
+    int FRowSourcesCellSize = 0;
 };

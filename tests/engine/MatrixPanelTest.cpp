@@ -137,6 +137,24 @@ TEST(DrawMatrix, ShowsNewCentreLinesAndPixelSizesAtTheRightTime) {
     EXPECT_EQ(panel.Picture().Pixel(98, 98), (TRgb{250, 200, 200}));
 }
 
+// Models whose pictures are equally high in different cell sizes, shown in
+// turn by one panel.
+TEST(DrawMatrix, DeclaresTheCopiesOfEachModelShown) {
+    TTesserine coarse;
+    coarse.SetRows(12);
+    coarse.SetPixelSize(5);
+    TTesserine fine;
+    fine.SetRows(20);
+    fine.SetPixelSize(3);
+    fine.SetCellCode(10, 3, ccActive);
+    TMatrixPanel panel;
+    for (TTesserine* model : {&coarse, &fine, &coarse}) {
+        panel.SetManager(model);
+        ASSERT_EQ(panel.Height(), 60);
+        ExpectDeclaredCopiesHold(panel.Picture());
+    }
+}
+
 TEST(DrawMatrix, DrawsNoPictureTooLargeToHoldAndStillReportsTheRedraw) {
     TTesserine model;
     TMatrixPanel panel;
