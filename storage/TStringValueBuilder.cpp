@@ -8,13 +8,6 @@ void TStringValueBuilder::Reserve(std::size_t Length) {
         FText.Reserve(Length);
 }
 
-void TStringValueBuilder::AppendQuotedBytes(std::string_view Bytes) {
-    if (FPacking && FCells.Append(Bytes))
-        return;
-    LeavePacking();
-    FText.AppendQuotedBytes(Bytes);
-}
-
 void TStringValueBuilder::AppendCode(char16_t Unit) {
     LeavePacking();
     FText.AppendCode(Unit);

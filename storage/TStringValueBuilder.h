@@ -18,7 +18,13 @@ public:
 
     // Makes room for Length more characters at once.
     void Reserve(std::size_t Length);
-    void AppendQuotedBytes(std::string_view Bytes);
+    // Called for every piece of a grid, so kept where it can be inlined.
+    void AppendQuotedBytes(std::string_view Bytes) {
+        if (FPacking && FCells.Append(Bytes))
+            return;
+        LeavePacking();
+        FText.AppendQuotedBytes(Bytes);
+    }
     void AppendCode(char16_t Unit);
     // Stores the value in Value: packed (Value.Packed) when it is a nonempty
     // run of cell digits and packing was asked for, else as Value.Text.
