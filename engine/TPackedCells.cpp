@@ -14,7 +14,7 @@ void TPackedCells::Reserve(std::size_t Characters) {
 
 // A word of bits is appended as soon as its 64 characters are read; a piece
 // found not to be digits alone is then taken back.
-bool TPackedCells::Append(std::string_view Characters) {
+bool TPackedCells::AppendAnyLength(std::string_view Characters) {
     const std::int64_t FormerLength = FLength;
     std::size_t Position = 0;
     for (; Position + WordBits <= Characters.size(); Position += WordBits) {

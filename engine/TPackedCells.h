@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellTextChunks.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,8 +26,17 @@ public:
     // Makes room for Characters more characters at once.
     void Reserve(std::size_t Characters);
     // Appends the characters when every one of them is a cell digit '0' to
-    // '2'; otherwise nothing changes and the result is false.
-    bool Append(std::string_view Characters);
+    // '2'; otherwise nothing changes and the result is false. A grid arrives
+    // in pieces of one word each, which are taken here, where the compiler
+    // can inline them.
+    bool Append(std::string_view Characters) {
+        if (Characters.size() != WordBits)
+            return AppendAnyLength(Characters);
+        const CellTextChunks::TDigitWord Digits = CellTextChunks::ReadDigitWord(Characters.data());
+        if (Digits.AllDigits)
+            AppendBits(Digits.Active, Digits.Wall, WordBits);
+        return Digits.AllDigits;
+    }
     // Appends Count characters given by their bits (bit i for the i-th);
     // the bits past Count must be zero.
     void AppendBits(TWord Active, TWord Wall, int Count) {
@@ -50,6 +61,7 @@ public:
     std::string Text() const;
 
 private:
+    bool AppendAnyLength(std::string_view Characters);
     void Truncate(std::int64_t Length);
 
     std::vector<TWord> FActive;

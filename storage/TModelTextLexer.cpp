@@ -133,12 +133,9 @@ void TModelTextLexer::PassLineFeed() {
     CheckLineLength(FPosition + 1);
 }
 
-// Makes sure the text held reaches past the line after FPosition's, since a
-// line that fits at all fits into MaxLineLength bytes; the window may drop
-// what lies before KeepFrom. The current token keeps its view when it is kept.
-void TModelTextLexer::HoldNextLine(std::size_t KeepFrom) {
-    if (FWindow == nullptr || FWindow->Complete() || FText.size() - FPosition > LinesAhead)
-        return;
+// The window may drop what lies before KeepFrom. The current token keeps its
+// view when it is kept.
+void TModelTextLexer::AdvanceWindow(std::size_t KeepFrom) {
     FWindow->Advance(KeepFrom);
     FDropped += KeepFrom;
     FPosition -= KeepFrom;

@@ -77,7 +77,14 @@ public:
 private:
     void SkipBlanks();
     void PassLineFeed();
-    void HoldNextLine(std::size_t KeepFrom);
+    // Makes sure the text held reaches past the line after FPosition's, since
+    // a line that fits at all fits into MaxLineLength bytes. Asked at every
+    // line, so the test is kept where it can be inlined.
+    void HoldNextLine(std::size_t KeepFrom) {
+        if (FWindow != nullptr && !FWindow->Complete() && FText.size() - FPosition <= LinesAhead)
+            AdvanceWindow(KeepFrom);
+    }
+    void AdvanceWindow(std::size_t KeepFrom);
     bool HasPieceOfLastLayout(std::size_t PieceStart) const;
     void RememberLayout(std::size_t PieceStart, std::size_t PieceEnd, std::size_t Plus,
                         std::size_t LineEnd);
