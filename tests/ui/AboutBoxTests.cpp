@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "FileVersion.h"
+#include "TUrlRecorder.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,16 +12,6 @@
 #include <QUrl>
 
 namespace {
-class TUrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl& Url) { Opened.append(Url); }
-};
-
 QColor TextColor(const QLabel* Label) {
     return Label->palette().color(QPalette::WindowText);
 }

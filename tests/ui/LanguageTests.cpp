@@ -6,6 +6,7 @@
 #include "LanguageFile.h"
 #include "LanguageMenu.h"
 #include "TLanguageTable.h"
+#include "TUrlRecorder.h"
 #include "UserLocale.h"
 
 #include <QDesktopServices>
@@ -14,19 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-
-namespace {
-// Stands in for the desktop's viewer: remembers what it was asked to open.
-class TUrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl& Url) { Opened.append(Url); }
-};
-} // namespace
 
 class TLanguageTests : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
+#include "TUrlRecorder.h"
 #include "WindowTestKit.h"
 
 #include <QAction>
@@ -26,16 +27,6 @@
 #include <QUrl>
 
 namespace {
-class TUrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl& Url) { Opened.append(Url); }
-};
-
 template <typename T> T* Child(const QObject& Parent, const char* Name) {
     T* Found = Parent.findChild<T*>(QString::fromLatin1(Name));
     if (!Found)
