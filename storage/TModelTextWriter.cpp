@@ -142,9 +142,8 @@ void TModelTextWriter::WriteGridLine(const TPackedCells& Cells) {
         return;
     WritePropertyStart("PixelsMatrix");
     if (std::size_t(Cells.Length()) <= PieceLength) {
-        FOutput += '\'';
-        FOutput += Cells.Text();
-        FOutput += '\'';
+        const std::string Text = Cells.Text();
+        WriteEncoded(std::string_view(Text));
     } else {
         WriteGridPieces(Cells, 1);
     }
