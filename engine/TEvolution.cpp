@@ -47,7 +47,7 @@ void TEvolution::DoMove() {
     if (search.Found)
         SeedColony(search.Row, search.Col, absorbed);
     RebuildMatrix();
-    RedrawPanel();
+    NotifyMatrixChanged();
 }
 
 // Draws cells until one is Empty. Ageing does not change which cells are

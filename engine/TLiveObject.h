@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-// Anything other than a code that a grid cell can refer to; the panel draws such
-// a cell in the colour the object gives.
+// Anything other than a code that a grid cell can refer to; a view draws such a
+// cell in the colour the object gives.
 class TTesserineBase {
 public:
     virtual ~TTesserineBase() = default;

@@ -2,7 +2,6 @@
 
 #include "EngineLimits.h"
 #include "TCellRules.h"
-#include "TMatrixPanel.h"
 #include "TPackedCells.h"
 
 #include <cctype>
@@ -28,9 +27,9 @@ void CheckRange(int Value, int Minimum, int Maximum, const std::string& What) {
 }
 
 // Every path that sizes the grid or its cells ends here. Each value is bounded
-// on its own; whether the three together give a picture the panel can hold is
-// the panel's question, since a model file sets them one at a time and may pass
-// through a combination too large to draw on its way to one that is not.
+// on its own; whether the three together give a picture small enough to draw
+// is for whoever draws it, since a model file sets them one at a time and may
+// pass through a combination too large to draw on its way to one that is not.
 void CheckDimensions(int Rows, int Columns, int CellSize) {
     CheckRange(Rows, 0, EngineLimits::MaxRows, "number of rows");
     CheckRange(Columns, 0, EngineLimits::MaxColumns, "number of columns");
@@ -56,18 +55,18 @@ void TMatrixManager::SetName(const std::string& Value) {
 void TMatrixManager::SetColumns(int Value) {
     SetDimensions(FRowCount, Value, FCellSize);
     ClearMatrix(false);
-    RedrawPanel();
+    NotifyMatrixChanged();
 }
 
 void TMatrixManager::SetRows(int Value) {
     SetDimensions(Value, FColumnCount, FCellSize);
     ClearMatrix(false);
-    RedrawPanel();
+    NotifyMatrixChanged();
 }
 
 void TMatrixManager::SetPixelSize(int Value) {
     SetDimensions(FRowCount, FColumnCount, Value);
-    RedrawPanel();
+    NotifyMatrixChanged();
 }
 
 void TMatrixManager::SetDimensions(int Rows, int Columns, int CellSize) {
@@ -115,7 +114,7 @@ void TMatrixManager::ApplyMatrixText(std::string_view Value) {
 
 void TMatrixManager::FinishDecoding(bool EqualsFirst) {
     ApplyCounterRule(EqualsFirst);
-    RedrawPanel();
+    NotifyMatrixChanged();
 }
 
 void TMatrixManager::ApplyCounterRule(bool EqualsFirst) {
@@ -125,7 +124,7 @@ void TMatrixManager::ApplyCounterRule(bool EqualsFirst) {
 
 void TMatrixManager::ClearMatrix(bool KeepHistory) {
     FGrid.Reset(FRowCount, FColumnCount);
-    RedrawPanel();
+    NotifyMatrixChanged();
     if (!KeepHistory) {
         FHistory.Clear();
         FMoveCount = 0;
@@ -143,7 +142,7 @@ void TMatrixManager::DoMove() {
     StoreNextGeneration();
     ApplyCounterRule(GridEqualsFirstMatrix());
     FHistory.AppendMove(FGrid, FMoveCount, fromLastEntry);
-    RedrawPanel();
+    NotifyMatrixChanged();
 }
 
 void TMatrixManager::StoreNextGeneration() {
@@ -180,7 +179,7 @@ void TMatrixManager::MoveBack() {
     ApplyCounterRule(GridEqualsFirstMatrix());
     FHistory.RemoveLast();
     FHistory.MarkGridHoldsLast(FGrid);
-    RedrawPanel();
+    NotifyMatrixChanged();
 }
 
 void TMatrixManager::SetFirstMatrix(std::string_view Value) {
@@ -224,7 +223,3 @@ void TMatrixManager::SetCellCode(int Row, int Col, TCellCode Code) {
         FGrid.SetCode(Row, Col, Code);
 }
 
-void TMatrixManager::RedrawPanel() {
-    if (FPanel != nullptr)
-        FPanel->DrawMatrix();
-}

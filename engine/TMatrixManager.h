@@ -2,6 +2,7 @@
 
 #include "TBitGrid.h"
 #include "TCellCode.h"
+#include "TMatrixChangeSignal.h"
 #include "TMatrixHistory.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-class TMatrixPanel;
 class TPackedCells;
 class TTesserineBase;
 
@@ -17,9 +17,10 @@ class TTesserineBase;
 // caption, comments, first state, history of states and move counter.
 //
 // Owned by whoever creates it (the window's model lists, the command-line
-// tool, tests). Refers to the panel that last attached it (FPanel, not owned)
-// and redraws it after every change of the grid, so the number of redraws is
-// part of each operation's contract. Setters of Rows, Columns and PixelSize
+// tool, tests). It knows no view: after every change of the grid it raises
+// its change signal, to which panels and others subscribe, and each raise
+// is a redraw of whoever shows it, so the number of raises is part of each
+// operation's contract. Setters of Rows, Columns and PixelSize
 // raise EPropertyValueError for a value outside EngineLimits and leave the
 // model unchanged; nothing else here raises.
 class TMatrixManager {
@@ -87,15 +88,18 @@ public:
     const TTesserineBase* CellObject(int Row, int Col) const;
     void SetCellCode(int Row, int Col, TCellCode Code);
 
-    void SetPanel(TMatrixPanel* Panel) { FPanel = Panel; }
-    TMatrixPanel* Panel() const { return FPanel; }
+    // Read-only view of the cells, row by row, for whoever draws them.
+    const TBitGrid& Grid() const { return FGrid; }
+
+    // Raised wherever an operation redraws: the listeners show the change.
+    TMatrixChangeSignal& MatrixChanged() { return FMatrixChanged; }
 
 protected:
     TMatrixManager();
     // Construction steps that call the kind's own ClearMatrix; every concrete
     // constructor ends with it.
     void Construct();
-    void RedrawPanel();
+    void NotifyMatrixChanged() { FMatrixChanged.Raise(); }
 
     std::string FName;
     std::int32_t FTag = 0;
@@ -104,7 +108,6 @@ protected:
 
     std::int32_t FColumnCount = 49;
     std::string FFirstMatrix;
-    TMatrixPanel* FPanel = nullptr;
     std::int32_t FCellSize = 10;
     std::int32_t FRowCount = 49;
     std::string FCaptionText;
@@ -122,9 +125,6 @@ protected:
     // Makes the rule's next Active plane the grid, as decoding its text would.
     void StoreNextGeneration();
 
-    // The grid, the history and any faster internal forms are private to the
-    // engine; the panel reads the grid row by row.
-    friend class TMatrixPanel;
     TBitGrid FGrid;
     // Scratch plane the rules write the next generation into.
     std::vector<TBitGrid::TWord> FNextActive;
@@ -133,6 +133,7 @@ private:
     void SetDimensions(int Rows, int Columns, int CellSize);
     void ApplyMatrixText(std::string_view Value);
 
+    TMatrixChangeSignal FMatrixChanged;
     TMatrixHistory FHistory;
     // FFirstMatrix decoded for the current dimensions, made when first needed.
     mutable TBitGrid FFirstGrid;

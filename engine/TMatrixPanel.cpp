@@ -21,13 +21,14 @@ bool IsCenterLine(int Index, int Count) {
 }
 } // namespace
 
-TMatrixPanel::TMatrixPanel() = default;
+TMatrixPanel::TMatrixPanel()
+    : FRedrawListener(std::make_shared<const std::function<void()>>([this] { DrawMatrix(); })) {}
 
 void TMatrixPanel::SetManager(TMatrixManager* Manager) {
     FManager = Manager;
     if (FManager == nullptr)
         return;
-    FManager->SetPanel(this);
+    FManager->MatrixChanged().Subscribe(FRedrawListener);
     DrawMatrix();
 }
 
@@ -108,7 +109,7 @@ void TMatrixPanel::DrawGridRow(int Row, const std::vector<std::uint8_t>& EmptyRo
     std::uint8_t* inner = FPicture.ScanLine(top + 1);
     std::memcpy(inner, EmptyRow.data(), stride);
 
-    const TBitGrid& grid = FManager->FGrid;
+    const TBitGrid& grid = FManager->Grid();
     const TBitGrid::TWord* active = grid.ActiveRow(Row);
     const TBitGrid::TWord* wall = grid.WallRow(Row);
     for (int word = 0; word < grid.WordsPerRow(); ++word) {

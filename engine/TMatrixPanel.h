@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TMatrixManager;
@@ -22,10 +23,11 @@ struct TShiftState {
 
 // Draws one model's grid into a picture of its own and edits it with the mouse.
 //
-// The panel refers to the model it shows (not owned) and tells it so with
-// SetPanel. Every DrawMatrix repaints the whole picture and then calls
-// OnMatrixChanged, on which the window refreshes its counters and records GIF
-// frames. The toolkit widget that shows the picture only forwards mouse
+// The panel refers to the model it shows (not owned) and listens to the
+// change signal of every model it has shown, so a change to a model shown
+// earlier still redraws the panel, which always draws the model it shows now.
+// Every DrawMatrix repaints the whole picture and then calls OnMatrixChanged,
+// on which the window refreshes its counters and records GIF frames. The toolkit widget that shows the picture only forwards mouse
 // positions (in picture pixels) and the held buttons.
 class TMatrixPanel {
 public:
@@ -33,6 +35,8 @@ public:
     static constexpr std::uint8_t MoveTool = 3;
 
     TMatrixPanel();
+    TMatrixPanel(const TMatrixPanel&) = delete;
+    TMatrixPanel& operator=(const TMatrixPanel&) = delete;
 
     void SetManager(TMatrixManager* Manager);
     TMatrixManager* Manager() const { return FManager; }
@@ -70,6 +74,9 @@ private:
     TMatrixManager* FManager = nullptr;
     TPoint FLastCell{-10, -10};
     std::function<void(TMatrixPanel&)> FOnMatrixChanged;
+    // Subscribed to each model shown; released with the panel, which ends
+    // every subscription at once.
+    std::shared_ptr<const std::function<void()>> FRedrawListener;
     TBitmap FPicture;
     bool FPictureTooLarge = false;
     // The rows declared copies at the last redraw, and the cell size they

@@ -34,7 +34,7 @@ TEST_P(NewModel, StartsAsAnEmpty49By49GridWithItsDefaults) {
     EXPECT_TRUE(model->Comments().empty());
     EXPECT_EQ(model->Name(), "");
     EXPECT_EQ(model->Tag(), 0);
-    EXPECT_EQ(model->Panel(), nullptr);
+    EXPECT_EQ(model->MatrixChanged().ListenerCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

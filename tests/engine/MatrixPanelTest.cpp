@@ -200,7 +200,8 @@ TEST_F(PanelMouse, AttachingAModelDrawsItOnce) {
     panel.SetOnMatrixChanged([&count](TMatrixPanel&) { ++count; });
     panel.SetManager(&model);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(model.Panel(), &panel);
+    model.ClearMatrix(true);
+    EXPECT_EQ(count, 2);
     EXPECT_EQ(panel.CellType(), TMatrixPanel::MoveTool);
     EXPECT_EQ(panel.LastCell(), (TPoint{-10, -10}));
 }
