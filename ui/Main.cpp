@@ -1,9 +1,9 @@
 #include "Main.h"
 
 #include "About.h"
+#include "CounterTexts.h"
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
-#include "TEvolution.h"
 #include "TMatrixPanelWidget.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
@@ -99,18 +99,14 @@ void TForm2::SetCurrentManager(TMatrixManager* Model) {
 // Runs after every redraw of the panel.
 void TForm2::MatrixChanged() {
     const TMatrixManager& Model = *CurrentManager();
-    lbMovesCount->setText(QString::number(Model.MoveCount()));
-    if (const auto* Evolution = dynamic_cast<const TEvolution*>(&Model))
-        lbPixelsCount->setText(ToQString(Evolution->ColonyStatistics()));
-    else
-        lbPixelsCount->setText(QString::number(Model.ActivePixelsCount()));
+    lbMovesCount->setText(ToQString(MovesCounterText(Model)));
+    lbPixelsCount->setText(ToQString(ActivePixelsCounterText(Model)));
     FMatrixPanelWidget->PictureChanged();
     // The inspector, disabled during a run, is refreshed when the run ends:
     // showing PixelsMatrix after every move would cost more than the move.
     if (!FRunLoopActive)
         FInspector->RefreshValues();
-    if (FGifMode == 2)
-        AddPanelFrame();
+    FGifSession.PanelRedrawn();
 }
 
 void TForm2::HideNameItem() {

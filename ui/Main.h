@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GifRecorder.h"
 #include "TFileDialogs.h"
+#include "TGifSession.h"
 #include "TMatrixPanel.h"
 #include "TModelKind.h"
 #include "TModelList.h"
@@ -58,8 +58,8 @@ public:
 
     bool Running() const { return FRunning; }
     int Delay() const { return FDelay; }
-    int GifMode() const { return FGifMode; }
-    const TGifRecorder& GifRecorder() const { return FGifRecorder; }
+    int GifMode() const { return int(FGifSession.Mode()); }
+    const TGifRecorder& GifRecorder() const { return FGifSession.Recorder(); }
     const QString& LanguageFile() const { return FLanguageFile; }
     const QString& FasterCaption() const { return FFasterCaption; }
 
@@ -116,8 +116,6 @@ private:
     void AddtoGIF1Click();
     void BeginAnimation1Click();
     void SavetoGIF1Click();
-    void BeginPanelRecording();
-    void AddPanelFrame();
 
     // Languages.
     void BuildLanguageMenu();
@@ -137,7 +135,6 @@ private:
     TModelLibraries FLibraries;
     std::vector<std::unique_ptr<TMatrixManager>> FUnlistedModels;
 
-    std::uint8_t FGifMode = 0;
     TPropertyInspector* FInspector = nullptr;
     QString FLanguageFile;
     TMatrixPanel FMatrixPanel;
@@ -148,7 +145,8 @@ private:
     bool FAutoLanguageDone = false;
     TAboutBox* AboutBox = nullptr;
 
-    TGifRecorder FGifRecorder;
+    // Records the panel's picture, so it comes after the panel.
+    TGifSession FGifSession{FMatrixPanel};
     std::unique_ptr<TFileDialogs> FFileDialogs;
     TFileDialogSettings OpenDialog1;
     TFileDialogSettings SaveDialog1;

@@ -1,7 +1,7 @@
 #include "Main.h"
 
 #include "ModelFile.h"
-#include "ModelFileKind.h"
+#include "ModelOpening.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
@@ -64,19 +64,19 @@ void TForm2::Open1Click() {
     if (!FFileDialogs->ExecuteOpen(this, OpenDialog1))
         return;
     const std::string FileName = ToStdString(OpenDialog1.FileName);
-    const std::optional<TModelKind> Kind = ModelKindOfFileName(FileName);
-    if (Kind) {
-        FUnlistedModels.push_back(CreateModel(*Kind));
+    std::unique_ptr<TMatrixManager> Created = CreateModelForFile(FileName);
+    const bool IsNew = Created != nullptr;
+    if (IsNew) {
+        FUnlistedModels.push_back(std::move(Created));
         SetCurrentManager(FUnlistedModels.back().get());
     }
     TMatrixManager& Model = *CurrentManager();
-    LoadModelFile(Model, FileName);
+    ReadOpenedModel(Model, FileName);
     FInspector->SetInspected(&Model);
-    Model.SetFirstMatrix(Model.PixelsMatrix());
-    if (Kind) {
+    if (IsNew) {
         std::unique_ptr<TMatrixManager> Owned = std::move(FUnlistedModels.back());
         FUnlistedModels.pop_back();
-        ListBoxOf(*Kind).AddModel(std::move(Owned));
+        ListBoxOf(KindOf(*Owned)).AddModel(std::move(Owned));
     }
 }
 

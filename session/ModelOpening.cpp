@@ -1,0 +1,25 @@
+#include "ModelOpening.h"
+
+#include "ModelFile.h"
+#include "ModelFileKind.h"
+#include "TMatrixManager.h"
+
+#include <stdexcept>
+
+std::unique_ptr<TMatrixManager> CreateModelForFile(const std::string& FileName) {
+    const std::optional<TModelKind> kind = ModelKindOfFileName(FileName);
+    return kind ? CreateModel(*kind) : nullptr;
+}
+
+void ReadOpenedModel(TMatrixManager& Model, const std::string& FileName) {
+    LoadModelFile(Model, FileName);
+    Model.SetFirstMatrix(Model.PixelsMatrix());
+}
+
+std::unique_ptr<TMatrixManager> OpenModelFile(const std::string& FileName) {
+    std::unique_ptr<TMatrixManager> model = CreateModelForFile(FileName);
+    if (!model)
+        throw std::invalid_argument("The extension of \"" + FileName + "\" names no kind of model");
+    ReadOpenedModel(*model, FileName);
+    return model;
+}

@@ -1,0 +1,58 @@
+#include "TGifSession.h"
+
+#include "TMatrixPanel.h"
+
+namespace {
+constexpr bool Transparent = false;
+}
+
+std::string_view GifModeName(TGifMode Mode) {
+    switch (Mode) {
+    case TGifMode::None:
+        return "None";
+    case TGifMode::Stills:
+        return "Stills";
+    case TGifMode::Animation:
+        break;
+    }
+    return "Animation";
+}
+
+void TGifSession::AddToGif() {
+    if (FGifMode != TGifMode::Stills)
+        BeginRecording();
+    AddShownPicture();
+    FGifMode = TGifMode::Stills;
+}
+
+void TGifSession::BeginAnimation() {
+    if (FGifMode == TGifMode::None)
+        BeginRecording();
+    AddShownPicture();
+    FGifMode = TGifMode::Animation;
+}
+
+void TGifSession::PanelRedrawn() {
+    if (FGifMode == TGifMode::Animation)
+        AddShownPicture();
+}
+
+void TGifSession::RecordShownPictureIfIdle() {
+    if (FGifMode != TGifMode::None)
+        return;
+    BeginRecording();
+    AddShownPicture();
+}
+
+void TGifSession::Save(const std::string& FileName) {
+    FGifRecorder.SaveGifAnimation(FileName);
+    FGifMode = TGifMode::None;
+}
+
+void TGifSession::BeginRecording() {
+    FGifRecorder.BeginGifAnimation(FPanel.Width(), FPanel.Height());
+}
+
+void TGifSession::AddShownPicture() {
+    FGifRecorder.AddGifFrame(FPanel.Picture(), Transparent, TGifRecorder::FrameDelayMs);
+}

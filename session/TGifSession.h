@@ -1,0 +1,59 @@
+#pragma once
+
+#include "GifRecorder.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TMatrixPanel;
+
+// What is being recorded of the panel's picture.
+enum class TGifMode : std::uint8_t {
+    // Nothing: a save records the picture shown at that moment.
+    None = 0,
+    // Pictures added one by one with "Add to GIF".
+    Stills = 1,
+    // An animation: every redraw of the panel adds a frame.
+    Animation = 2,
+};
+
+// "None", "Stills" or "Animation".
+std::string_view GifModeName(TGifMode Mode);
+
+// The GIF commands of the window and of the command-line tool: "Add to GIF",
+// "BeginAnimation", the frame of each redraw during an animation, and "Save
+// to GIF...". Owns the recorder; refers to the panel whose picture it
+// records (not owned), which must outlive it. Every frame lasts one second
+// and is opaque. Errors of the GIF classes and of files pass on to the
+// caller.
+class TGifSession {
+public:
+    explicit TGifSession(const TMatrixPanel& Panel) : FPanel(Panel) {}
+
+    TGifMode Mode() const { return FGifMode; }
+    const TGifRecorder& Recorder() const { return FGifRecorder; }
+
+    // Adds the picture shown as a frame of a collection, which starts anew
+    // unless one is being collected.
+    void AddToGif();
+    // Adds the picture shown as a frame and records every redraw from now
+    // on; an earlier collection goes on as the animation's start.
+    void BeginAnimation();
+    // Call after every redraw of the panel: adds a frame during an animation.
+    void PanelRedrawn();
+    // Before a save is offered: with nothing recorded, records the picture
+    // shown now, so a save writes it as a still.
+    void RecordShownPictureIfIdle();
+    // Writes the recording and ends it. After a failure every frame is kept
+    // and the mode stays, so the user can choose another file.
+    void Save(const std::string& FileName);
+
+private:
+    void BeginRecording();
+    void AddShownPicture();
+
+    const TMatrixPanel& FPanel;
+    TGifRecorder FGifRecorder;
+    TGifMode FGifMode = TGifMode::None;
+};

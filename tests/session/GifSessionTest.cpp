@@ -1,0 +1,96 @@
+#include "TGifSession.h"
+
+#include "TGameOfLife.h"
+#include "TMatrixPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace {
+
+enum class TCommand { AddToGif, BeginAnimation, Move, RecordIfIdle };
+
+struct TSequenceCase {
+    const char* Name;
+    std::vector<TCommand> Commands;
+    TGifMode Mode;
+    std::size_t Frames;
+};
+
+class GifSessionSequence : public testing::TestWithParam<TSequenceCase> {};
+
+// The panel shows a Game of Life model, whose move redraws once; the window
+// tells the session of every redraw.
+TEST_P(GifSessionSequence, RecordsTheFramesOfTheCommands) {
+    TGameOfLife model;
+    TMatrixPanel panel;
+    TGifSession gif(panel);
+    panel.SetManager(&model);
+    panel.SetOnMatrixChanged([&gif](TMatrixPanel&) { gif.PanelRedrawn(); });
+    for (const TCommand command : GetParam().Commands) {
+        switch (command) {
+        case TCommand::AddToGif:
+            gif.AddToGif();
+            break;
+        case TCommand::BeginAnimation:
+            gif.BeginAnimation();
+            break;
+        case TCommand::Move:
+            model.DoMove();
+            break;
+        case TCommand::RecordIfIdle:
+            gif.RecordShownPictureIfIdle();
+            break;
+        }
+    }
+    EXPECT_EQ(gif.Mode(), GetParam().Mode);
+    const TGIFImage* image = gif.Recorder().WorkingGif();
+    EXPECT_EQ(image ? image->FrameList.size() : 0u, GetParam().Frames);
+}
+
+using enum TCommand;
+INSTANTIATE_TEST_SUITE_P(
+    Commands, GifSessionSequence,
+    testing::Values(TSequenceCase{"Nothing", {Move}, TGifMode::None, 0},
+                    TSequenceCase{"StillsIgnoreMoves", {AddToGif, Move, AddToGif}, TGifMode::Stills, 2},
+                    TSequenceCase{"AnimationAddsAFramePerRedraw",
+                                  {BeginAnimation, Move, Move},
+                                  TGifMode::Animation,
+                                  3},
+                    TSequenceCase{"AnimationGoesOnFromStills",
+                                  {AddToGif, BeginAnimation, Move},
+                                  TGifMode::Animation,
+                                  3},
+                    TSequenceCase{"StillsStartAfreshAfterAnAnimation",
+                                  {BeginAnimation, Move, AddToGif},
+                                  TGifMode::Stills,
+                                  1},
+                    TSequenceCase{"IdleSaveRecordsTheShownPicture", {RecordIfIdle}, TGifMode::None, 1},
+                    TSequenceCase{"ASaveDuringARecordingAddsNothing",
+                                  {AddToGif, RecordIfIdle},
+                                  TGifMode::Stills,
+                                  1}),
+    [](const testing::TestParamInfo<TSequenceCase>& Info) { return std::string(Info.param.Name); });
+
+TEST(GifSession, SavingEndsTheRecordingAndAFailedSaveKeepsIt) {
+    TGameOfLife model;
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    TGifSession gif(panel);
+    gif.BeginAnimation();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    EXPECT_ANY_THROW(gif.Save((folder / "no-such-folder" / "x.gif").string()));
+    EXPECT_EQ(gif.Mode(), TGifMode::Animation);
+    EXPECT_TRUE(gif.Recorder().HasWorkingGif());
+    const std::filesystem::path file = folder / ("session-" + std::to_string(getpid()) + ".gif");
+    gif.Save(file.string());
+    EXPECT_EQ(gif.Mode(), TGifMode::None);
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    std::filesystem::remove(file);
+    EXPECT_EQ(GifModeName(TGifMode::Stills), "Stills");
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "ModelOpening.h"
+
+#include "EStorageError.h"
+#include "TMatrixManager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const std::string Root = REPOSITORY_ROOT;
+
+TEST(ModelOpening, CreatesAModelOfTheKindTheExtensionNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.tsn", "TTesserine"}, {"b.GL", "TGameOfLife"}, {"dir.x/c.Evo", "TEvolution"}};
+    for (const auto& [fileName, className] : cases) {
+        const std::unique_ptr<TMatrixManager> model = CreateModelForFile(fileName);
+        ASSERT_NE(model, nullptr) << fileName;
+        EXPECT_STREQ(model->ClassName(), className);
+    }
+    EXPECT_EQ(CreateModelForFile("notes.txt"), nullptr);
+    EXPECT_EQ(CreateModelForFile("tsn"), nullptr);
+    EXPECT_THROW(OpenModelFile("notes.txt"), std::invalid_argument);
+}
+
+TEST(ModelOpening, MakesTheGridReadTheFirstState) {
+    const std::unique_ptr<TMatrixManager> model = OpenModelFile(Root + "/Tesserine/Cross.tsn");
+    EXPECT_STREQ(model->ClassName(), "TTesserine");
+    EXPECT_GT(model->ActivePixelsCount(), 0);
+    EXPECT_EQ(model->FirstMatrix(), model->PixelsMatrix());
+    EXPECT_EQ(model->HistoryCount(), 1u);
+    EXPECT_THROW(OpenModelFile(Root + "/Tesserine/NoSuchModel.tsn"), EFileOpenError);
+}
+
+} // namespace
