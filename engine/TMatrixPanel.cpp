@@ -56,9 +56,11 @@ void TMatrixPanel::DrawMatrix() {
 // cover the whole picture, so no background needs filling first. Cells of
 // one or two pixels are all border, so the picture is black.
 void TMatrixPanel::PaintGrid() {
-    if (FManager->PixelSize() <= 2) {
+    // A grid without columns or rows has no pixel to paint.
+    const bool hasPixels = !FPicture.Bytes().empty();
+    if (hasPixels && FManager->PixelSize() <= 2) {
         std::fill(FPicture.ScanLine(0), FPicture.ScanLine(0) + FPicture.Bytes().size(), 0);
-    } else {
+    } else if (hasPixels) {
         const std::vector<std::uint8_t> plainRow = EmptyRowPixels(false);
         const std::vector<std::uint8_t> centerRow = EmptyRowPixels(true);
         const int rows = FManager->Rows();

@@ -94,19 +94,30 @@ void TForm2::LoadLibraries() {
 
 void TForm2::SetCurrentManager(TMatrixManager* Model) {
     FMatrixPanel.SetManager(Model);
+    HighlightShownModel();
 }
 
 // Runs after every redraw of the panel.
 void TForm2::MatrixChanged() {
-    const TMatrixManager& Model = *CurrentManager();
-    lbMovesCount->setText(ToQString(MovesCounterText(Model)));
-    lbPixelsCount->setText(ToQString(ActivePixelsCounterText(Model)));
+    ShowCounters();
     FMatrixPanelWidget->PictureChanged();
     // The inspector, disabled during a run, is refreshed when the run ends:
     // showing PixelsMatrix after every move would cost more than the move.
     if (!FRunLoopActive)
         FInspector->RefreshValues();
     FGifSession.PanelRedrawn();
+}
+
+void TForm2::ShowCounters() {
+    const TMatrixManager& model = *CurrentManager();
+    lbMovesCount->setText(ToQString(MovesCounterText(model)));
+    lbPixelsCount->setText(ToQString(ActivePixelsCounterText(model)));
+}
+
+// Only the item of the model shown is highlighted, in all three lists.
+void TForm2::HighlightShownModel() {
+    for (TModelListBox* list : {lbTesserineList, lbEvolutionList, lbGameOfLifeList})
+        list->SelectModel(CurrentManager());
 }
 
 void TForm2::HideNameItem() {

@@ -83,6 +83,8 @@ private:
     void LoadLibraries();
     void SetCurrentManager(TMatrixManager* Model);
     void MatrixChanged();
+    void ShowCounters();
+    void HighlightShownModel();
     void HideNameItem();
 
     // Model commands.
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<TFileDialogs> FFileDialogs;
     TFileDialogSettings OpenDialog1;
     TFileDialogSettings SaveDialog1;
+    QString FLastGifFileName;
     bool FRunLoopActive = false;
     QEventLoop* FPauseLoop = nullptr;
 

@@ -4,6 +4,7 @@
 #include "CommentSections.h"
 #include "LanguageFile.h"
 #include "LanguageMenu.h"
+#include "TApplication.h"
 #include "TButtonGroup.h"
 #include "TLanguageTable.h"
 #include "TModelListBox.h"
@@ -95,7 +96,7 @@ void TranslateAboutBox(TAboutBox& AboutBox, const TLanguageTable& Table) {
 void TForm2::BuildLanguageMenu() {
     for (const QString& FileName : LanguageFileNames(QDir::current())) {
         auto* Item = new QAction(LanguageCaption(FileName), this);
-        connect(Item, &QAction::triggered, this, [this, Item] { English1Click(Item); });
+        connect(Item, &QAction::triggered, this, Guarded([this, Item] { English1Click(Item); }));
         Language1->addAction(Item);
     }
 }
@@ -122,7 +123,8 @@ void TForm2::FormPaint() {
     // Applied right after this paint, not inside it: it changes the texts
     // being painted, and its error box must not open in the middle of a paint.
     QMetaObject::invokeMethod(
-        this, [this, LanguageFile] { ApplyLanguage(LanguageFile); }, Qt::QueuedConnection);
+        this, Guarded([this, LanguageFile] { ApplyLanguage(LanguageFile); }),
+        Qt::QueuedConnection);
 }
 
 void TForm2::ApplyLanguage(const QString& FileName) {

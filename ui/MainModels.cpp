@@ -77,6 +77,7 @@ void TForm2::Open1Click() {
         std::unique_ptr<TMatrixManager> Owned = std::move(FUnlistedModels.back());
         FUnlistedModels.pop_back();
         ListBoxOf(KindOf(*Owned)).AddModel(std::move(Owned));
+        HighlightShownModel();
     }
 }
 

@@ -45,8 +45,11 @@ void TForm2::ButtonGroup1Items2Click() {
     Model.SetPixelsMatrix(std::string(Model.FirstMatrix()));
 }
 
+// The model redraws before it resets its counter, so the counters are shown
+// again once it has.
 void TForm2::ButtonGroup1Items1Click() {
     CurrentManager()->ClearMatrix(false);
+    ShowCounters();
 }
 
 // A press while running only makes the running loop one rung faster.
@@ -98,6 +101,10 @@ void TForm2::RunLoop() {
         if (ReturnedToFirstState())
             break;
         Pause(FDelay);
+        // A command during the pause (First, Back, Clear, another model)
+        // may have brought the grid back to its first state.
+        if (ReturnedToFirstState())
+            break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "TAnchorPanel.h"
+#include "TApplication.h"
 #include "TButtonGroup.h"
 #include "TDesignScale.h"
 #include "TMatrixPanelWidget.h"
@@ -191,38 +192,33 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
 // The six buttons in their first order. Each keeps its own connection when
 // the user reorders them; the Run button stays bound to actRun.
 void TForm2::CreateButtons() {
-    connect(ButtonGroup1->AddButton(QStringLiteral("Move")), &QPushButton::clicked, this,
-            &TForm2::ButtonGroup1Items0Click);
-    connect(ButtonGroup1->AddButton(QStringLiteral("Back")), &QPushButton::clicked, this,
-            &TForm2::ButtonGroup1Items4Click);
-    connect(ButtonGroup1->AddButton(QStringLiteral("First")), &QPushButton::clicked, this,
-            &TForm2::ButtonGroup1Items2Click);
-    connect(ButtonGroup1->AddButton(QStringLiteral("Clear")), &QPushButton::clicked, this,
-            &TForm2::ButtonGroup1Items1Click);
+    connect(ButtonGroup1->AddButton(QStringLiteral("Move")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items0Click));
+    connect(ButtonGroup1->AddButton(QStringLiteral("Back")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items4Click));
+    connect(ButtonGroup1->AddButton(QStringLiteral("First")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items2Click));
+    connect(ButtonGroup1->AddButton(QStringLiteral("Clear")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items1Click));
     FRunButton = ButtonGroup1->AddButton(actRun->text());
     connect(FRunButton, &QPushButton::clicked, actRun, &QAction::trigger);
-    connect(ButtonGroup1->AddButton(QStringLiteral("Stop")), &QPushButton::clicked, this,
-            &TForm2::ButtonGroup1Items5Click);
+    connect(ButtonGroup1->AddButton(QStringLiteral("Stop")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items5Click));
 }
 
 void TForm2::ConnectCommands() {
-    connect(Tesserine2, &QAction::triggered, this, &TForm2::Tesserine2Click);
-    connect(Evolution2, &QAction::triggered, this, &TForm2::Evolution2Click);
-    connect(GameOfLife1, &QAction::triggered, this, &TForm2::GameOfLife1Click);
-    connect(Open1, &QAction::triggered, this, &TForm2::Open1Click);
-    connect(Save1, &QAction::triggered, this, &TForm2::Save1Click);
-    connect(AddtoGIF1, &QAction::triggered, this, &TForm2::AddtoGIF1Click);
-    connect(BeginAnimation1, &QAction::triggered, this, &TForm2::BeginAnimation1Click);
-    connect(SavetoGIF1, &QAction::triggered, this, &TForm2::SavetoGIF1Click);
-    connect(Move1, &QAction::triggered, this, &TForm2::Move1Click);
-    connect(Copy1, &QAction::triggered, this, &TForm2::Copy1Click);
+    connect(Tesserine2, &QAction::triggered, this, Guarded(this, &TForm2::Tesserine2Click));
+    connect(Evolution2, &QAction::triggered, this, Guarded(this, &TForm2::Evolution2Click));
+    connect(GameOfLife1, &QAction::triggered, this, Guarded(this, &TForm2::GameOfLife1Click));
+    connect(Open1, &QAction::triggered, this, Guarded(this, &TForm2::Open1Click));
+    connect(Save1, &QAction::triggered, this, Guarded(this, &TForm2::Save1Click));
+    connect(AddtoGIF1, &QAction::triggered, this, Guarded(this, &TForm2::AddtoGIF1Click));
+    connect(BeginAnimation1, &QAction::triggered, this, Guarded(this, &TForm2::BeginAnimation1Click));
+    connect(SavetoGIF1, &QAction::triggered, this, Guarded(this, &TForm2::SavetoGIF1Click));
+    connect(Move1, &QAction::triggered, this, Guarded(this, &TForm2::Move1Click));
+    connect(Copy1, &QAction::triggered, this, Guarded(this, &TForm2::Copy1Click));
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
-    connect(English1, &QAction::triggered, this, [this] { English1Click(English1); });
-    connect(TesserineHelp1, &QAction::triggered, this, &TForm2::TesserineHelp1Click);
-    connect(About1, &QAction::triggered, this, &TForm2::About1Click);
-    connect(actRun, &QAction::triggered, this, &TForm2::actRunExecute);
-    connect(lbTesserineList, &TModelListBox::Clicked, this, &TForm2::lbTesserineListClick);
-    connect(lbEvolutionList, &TModelListBox::Clicked, this, &TForm2::lbEvolutionListClick);
-    connect(lbGameOfLifeList, &TModelListBox::Clicked, this, &TForm2::lbGameOfLifeListClick);
-    connect(rgCellTypes, &TRadioGroup::Clicked, this, &TForm2::rgCellTypesClick);
+    connect(English1, &QAction::triggered, this, Guarded([this] { English1Click(English1); }));
+    connect(TesserineHelp1, &QAction::triggered, this, Guarded(this, &TForm2::TesserineHelp1Click));
+    connect(About1, &QAction::triggered, this, Guarded(this, &TForm2::About1Click));
+    connect(actRun, &QAction::triggered, this, Guarded(this, &TForm2::actRunExecute));
+    connect(lbTesserineList, &TModelListBox::Clicked, this, Guarded(this, &TForm2::lbTesserineListClick));
+    connect(lbEvolutionList, &TModelListBox::Clicked, this, Guarded(this, &TForm2::lbEvolutionListClick));
+    connect(lbGameOfLifeList, &TModelListBox::Clicked, this, Guarded(this, &TForm2::lbGameOfLifeListClick));
+    connect(rgCellTypes, &TRadioGroup::Clicked, this, Guarded(this, &TForm2::rgCellTypesClick));
 }

@@ -9,17 +9,22 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {
+    bool handled = false;
+    RunCommand([&] { handled = QApplication::notify(Receiver, Event); });
+    return handled;
+}
+
+void TApplication::RunCommand(const std::function<void()>& Command) {
     try {
-        return QApplication::notify(Receiver, Event);
+        Command();
     } catch (const std::exception& Error) {
         ShowError(QString::fromUtf8(Error.what()));
     }
-    return false;
 }
 
 void TApplication::ShowError(const QString& Text) {
-    QMessageBox Box(QMessageBox::Critical, applicationName(), Text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, applicationName(), Text, QMessageBox::Ok,
                     activeWindow());
-    Box.setTextFormat(Qt::PlainText);
-    Box.exec();
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

@@ -2,16 +2,34 @@
 
 #include <QApplication>
 
-// The program's application object. Command handlers let their errors
-// (unreadable files, format errors, refused property values) propagate; they
-// all arrive here, the one place where errors are caught, and are shown in a
-// standard error box with their own text. The program then goes on.
+#include <functional>
+
+// The program's application object. The core raises its errors (unreadable
+// files, format errors, refused property values) as exceptions; every command
+// of the window runs through RunCommand, which shows such an error in a
+// standard error box with its own text, and the program goes on. An
+// exception must never unwind through Qt's own frames, so notify catching one
+// is only the last net for a handler that forgot to.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
-private:
+    // Runs Command and shows the error it raises, if any.
+    static void RunCommand(const std::function<void()>& Command);
     static void ShowError(const QString& Text);
 };
+
+// A slot that runs a command of Object through RunCommand, for connect().
+template <class TObject, class... TArguments>
+auto Guarded(TObject* Object, void (TObject::*Command)(TArguments...)) {
+    return [Object, Command](TArguments... Arguments) {
+        TApplication::RunCommand([&] { (Object->*Command)(Arguments...); });
+    };
+}
+
+// The same for a command written in place.
+inline auto Guarded(std::function<void()> Command) {
+    return [Command = std::move(Command)] { TApplication::RunCommand(Command); };
+}

@@ -1,5 +1,6 @@
 #include "TMatrixPanelWidget.h"
 
+#include "TApplication.h"
 #include "TMatrixManager.h"
 #include "TMatrixPanel.h"
 
@@ -96,13 +97,16 @@ void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {
     if (FPanel.PictureTooLarge())
         return;
     const QPoint Pixel = PicturePixelOf(*Event);
-    FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), Pixel.x(),
-                           Pixel.y());
+    TApplication::RunCommand([&] {
+        FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), Pixel.x(),
+                               Pixel.y());
+    });
 }
 
 void TMatrixPanelWidget::mouseMoveEvent(QMouseEvent* Event) {
     if (FPanel.PictureTooLarge())
         return;
     const QPoint Pixel = PicturePixelOf(*Event);
-    FPanel.MatrixMouseMove(ShiftStateOf(*Event), Pixel.x(), Pixel.y());
+    TApplication::RunCommand(
+        [&] { FPanel.MatrixMouseMove(ShiftStateOf(*Event), Pixel.x(), Pixel.y()); });
 }

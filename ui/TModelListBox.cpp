@@ -30,6 +30,16 @@ TMatrixManager* TModelListBox::SelectedModel() const {
     return FModels.Item(Row).Model.get();
 }
 
+void TModelListBox::SelectModel(const TMatrixManager* Model) {
+    for (int row = 0; row < FModels.Count() && row < count(); ++row)
+        if (FModels.Item(row).Model.get() == Model) {
+            setCurrentRow(row);
+            return;
+        }
+    clearSelection();
+    setCurrentRow(-1);
+}
+
 void TModelListBox::keyPressEvent(QKeyEvent* Event) {
     const int Before = currentRow();
     QListWidget::keyPressEvent(Event);

@@ -26,6 +26,8 @@ public:
     void Reload();
     // The model of the selected item, or nullptr when none is selected.
     TMatrixManager* SelectedModel() const;
+    // Selects the item of Model, or no item when Model is not in the list.
+    void SelectModel(const TMatrixManager* Model);
 
 signals:
     void Clicked();

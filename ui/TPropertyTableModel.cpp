@@ -1,5 +1,6 @@
 #include "TPropertyTableModel.h"
 
+#include "TApplication.h"
 #include "TMatrixManager.h"
 #include "TextConversion.h"
 
@@ -95,10 +96,10 @@ bool TPropertyTableModel::setData(const QModelIndex& Index, const QVariant& Valu
     TMatrixManager* Model = FInspected;
     QMetaObject::invokeMethod(
         this,
-        [this, Property, Model, Value] {
+        Guarded([this, Property, Model, Value] {
             if (FInspected == Model)
                 WriteValue(*Property, Value);
-        },
+        }),
         Qt::QueuedConnection);
     return true;
 }

@@ -155,6 +155,27 @@ TEST(DrawMatrix, DeclaresTheCopiesOfEachModelShown) {
     }
 }
 
+// A grid without columns or rows has a picture without pixels, in every
+// cell size: nothing is painted, and the redraw is still reported.
+TEST(DrawMatrix, DrawsGridsWithoutCellsAsEmptyPictures) {
+    for (const auto& [rows, columns] : {std::pair{5, 0}, std::pair{0, 5}, std::pair{0, 0}})
+        for (const int pixelSize : {1, 3, 10}) {
+            TTesserine model;
+            model.SetRows(rows);
+            model.SetColumns(columns);
+            model.SetPixelSize(pixelSize);
+            model.SetShowCenterLines(true);
+            TMatrixPanel panel;
+            int redraws = 0;
+            panel.SetOnMatrixChanged([&redraws](TMatrixPanel&) { ++redraws; });
+            panel.SetManager(&model);
+            EXPECT_EQ(panel.Width(), columns * pixelSize);
+            EXPECT_EQ(panel.Height(), rows * pixelSize);
+            EXPECT_FALSE(panel.PictureTooLarge());
+            EXPECT_EQ(redraws, 1);
+        }
+}
+
 TEST(DrawMatrix, DrawsNoPictureTooLargeToHoldAndStillReportsTheRedraw) {
     TTesserine model;
     TMatrixPanel panel;

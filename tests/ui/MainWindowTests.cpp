@@ -10,6 +10,7 @@
 #include "TextConversion.h"
 #include "WindowTestKit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -30,6 +31,7 @@ private slots:
     void startsWithTheSampleLibraries_data();
     void startsWithTheSampleLibraries();
     void listClickShowsEachModelAsItWasLeft();
+    void onlyTheShownModelIsHighlighted();
     void newModel_data();
     void newModel();
     void openModel_data();
@@ -39,6 +41,7 @@ private slots:
     void cancelledDialogsChangeNothing();
     void unreadableFileShowsAnErrorBox_data();
     void unreadableFileShowsAnErrorBox();
+    void commandErrorsStayInsideTheCommand();
     void inspectorEditWritesTheProperty_data();
     void inspectorEditWritesTheProperty();
     void inspectorShowsRefusedValueInAnErrorBox();
@@ -58,6 +61,14 @@ QStringList ItemTexts(TForm2& Window, const QString& Name) {
     for (int Row = 0; Row < List->count(); ++Row)
         Texts.append(List->item(Row)->text());
     return Texts;
+}
+
+// Highlighted items in all three lists together.
+int SelectedCount(TForm2& Window) {
+    int count = 0;
+    for (const char* name : {"lbTesserineList", "lbEvolutionList", "lbGameOfLifeList"})
+        count += int(ListBox(Window, name)->selectedItems().size());
+    return count;
 }
 
 QString LabelText(TForm2& Window, const QString& Name) {
@@ -194,21 +205,49 @@ void TMainWindowTests::listClickShowsEachModelAsItWasLeft() {
     QCOMPARE(CellTypes(*Window).ItemIndex(), 3);
 }
 
+// Switching lists, New and Open leave no earlier item highlighted.
+void TMainWindowTests::onlyTheShownModelIsHighlighted() {
+    TTemporaryCurrentDirectory Folder;
+    WriteSampleFiles(Folder, {"Tesserine/a.tsn:A:0", "Tesserine/b.tsn:B:0", "GameOfLife/g.gl:G:0"});
+    WriteSampleModel(Folder.FilePath("opened.tsn"), TModelKind::Tesserine, "Opened");
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    TModelListBox* tesserine = ListBox(*window, "lbTesserineList");
+    TModelListBox* life = ListBox(*window, "lbGameOfLifeList");
+
+    ClickItem(*window, "lbTesserineList", 1);
+    ClickItem(*window, "lbGameOfLifeList", 0);
+    QCOMPARE(life->SelectedModel(), window->CurrentManager());
+    QCOMPARE(SelectedCount(*window), 1);
+
+    Trigger(*window, "Evolution2");
+    QCOMPARE(ListBox(*window, "lbEvolutionList")->SelectedModel(), window->CurrentManager());
+    QCOMPARE(SelectedCount(*window), 1);
+
+    dialogs->Answers.push_back(Folder.FilePath("opened.tsn"));
+    Trigger(*window, "Open1");
+    QCOMPARE(tesserine->SelectedModel(), window->CurrentManager());
+    QCOMPARE(tesserine->currentRow(), 2);
+    QCOMPARE(SelectedCount(*window), 1);
+
+    ClickItem(*window, "lbGameOfLifeList", 0);
+    QCOMPARE(SelectedCount(*window), 1);
+}
+
 void TMainWindowTests::newModel_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("toolBefore");
     QTest::addColumn<int>("toolAfter");
-    QTest::addColumn<bool>("selectsNewItem");
 
     QTest::newRow("Tesserine switches Move to Active") << "Tesserine2"
-                                                       << "lbTesserineList" << 3 << 1 << true;
+                                                       << "lbTesserineList" << 3 << 1;
     QTest::newRow("Tesserine keeps Wall") << "Tesserine2"
-                                          << "lbTesserineList" << 2 << 2 << true;
+                                          << "lbTesserineList" << 2 << 2;
     QTest::newRow("Evolution keeps Move") << "Evolution2"
-                                          << "lbEvolutionList" << 3 << 3 << false;
+                                          << "lbEvolutionList" << 3 << 3;
     QTest::newRow("Game Of Life keeps Move") << "GameOfLife1"
-                                             << "lbGameOfLifeList" << 3 << 3 << false;
+                                             << "lbGameOfLifeList" << 3 << 3;
 }
 
 void TMainWindowTests::newModel() {
@@ -216,12 +255,10 @@ void TMainWindowTests::newModel() {
     QFETCH(QString, list);
     QFETCH(int, toolBefore);
     QFETCH(int, toolAfter);
-    QFETCH(bool, selectsNewItem);
     TTemporaryCurrentDirectory Folder;
     const auto Window = StartWindow();
     CellTypes(*Window).SetItemIndex(toolBefore);
     TModelListBox* List = ListBox(*Window, list);
-    const int RowBefore = List->currentRow();
 
     Trigger(*Window, action.toLatin1().constData());
 
@@ -229,7 +266,8 @@ void TMainWindowTests::newModel() {
     TMatrixManager* Model = List->Models().Item(List->count() - 1).Model.get();
     QCOMPARE(Window->CurrentManager(), Model);
     QCOMPARE(List->item(List->count() - 1)->text(), ToQString(Model->Caption()));
-    QCOMPARE(List->currentRow(), selectsNewItem ? List->count() - 1 : RowBefore);
+    QCOMPARE(List->currentRow(), List->count() - 1);
+    QCOMPARE(SelectedCount(*Window), 1);
     QCOMPARE(Inspector(*Window).Inspected(), Model);
     QCOMPARE(InspectorRow(Inspector(*Window), "Name"), -1);
     QCOMPARE(CellTypes(*Window).ItemIndex(), toolAfter);
@@ -285,7 +323,8 @@ void TMainWindowTests::openModel() {
     TModelListBox* Kind = ListBox(*Window, list);
     QCOMPARE(Kind->Models().Item(Kind->count() - 1).Model.get(), Model);
     QCOMPARE(Kind->item(Kind->count() - 1)->text(), QStringLiteral("Opened"));
-    QCOMPARE(ListBox(*Window, "lbTesserineList")->currentRow(), 0);
+    QCOMPARE(Kind->SelectedModel(), Model);
+    QCOMPARE(SelectedCount(*Window), 1);
 }
 
 void TMainWindowTests::saveModel_data() {
@@ -383,6 +422,27 @@ void TMainWindowTests::unreadableFileShowsAnErrorBox() {
     ClickItem(*Window, "lbTesserineList", 0);
     QCOMPARE(Window->CurrentManager(), Shown);
     QCOMPARE(InspectorValue(Inspector(*Window), "Caption"), ToQString(Shown->Caption()));
+}
+
+// A command run straight from its action, not from the event loop, still
+// shows its error itself: no exception leaves it for Qt to unwind through.
+void TMainWindowTests::commandErrorsStayInsideTheCommand() {
+    TTemporaryCurrentDirectory Folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    dialogs->Answers.push_back(Folder.FilePath("absent.tsn"));
+    TModalWatcher watcher;
+    bool escaped = false;
+
+    try {
+        window->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    } catch (...) {
+        escaped = true;
+    }
+
+    QVERIFY(!escaped);
+    QCOMPARE(watcher.MessageTexts.size(), 1);
+    QVERIFY(watcher.MessageTexts[0].startsWith(QStringLiteral("Cannot open file")));
 }
 
 void TMainWindowTests::inspectorEditWritesTheProperty_data() {

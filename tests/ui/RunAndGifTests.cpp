@@ -23,10 +23,13 @@ private slots:
     void showingAModelAtItsFirstStateEndsTheRun();
     void closingTheWindowEndsTheRun();
     void firstAndClearRestoreTheGrid();
+    void clearShowsTheResetMoveCounter();
+    void commandDuringAPauseEndsTheRunAtTheFirstState();
     void draggedRunButtonKeepsItsBinding();
     void gifCommandsFollowTheModeTable_data();
     void gifCommandsFollowTheModeTable();
     void failedGifSaveKeepsTheRecording();
+    void gifSaveProposesAGifName();
 };
 
 namespace {
@@ -201,6 +204,48 @@ void TRunAndGifTests::firstAndClearRestoreTheGrid() {
     QCOMPARE(LabelText(*Window, "lbPixelsCount"), QStringLiteral("0"));
 }
 
+void TRunAndGifTests::clearShowsTheResetMoveCounter() {
+    TTemporaryCurrentDirectory Folder;
+    const auto window = StartWindow();
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetCellCode(10, 10, ccActive);
+    model.SetFirstMatrix(model.PixelsMatrix());
+    Click(Button(*window, "Move"));
+    Click(Button(*window, "Move"));
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("2"));
+
+    Click(Button(*window, "Clear"));
+
+    QCOMPARE(model.MoveCount(), 0);
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
+}
+
+// First pressed while the run pauses after its first move: the grid is back
+// at its first state, so the run ends without another move.
+void TRunAndGifTests::commandDuringAPauseEndsTheRunAtTheFirstState() {
+    TTemporaryCurrentDirectory Folder;
+    const auto window = StartWindow();
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetCellCode(10, 10, ccActive);
+    model.SetFirstMatrix(model.PixelsMatrix());
+    const std::string first = model.PixelsMatrix();
+    TRunWatchdog watchdog(*window);
+    int movesBeforeFirst = -1;
+    QTimer::singleShot(150, window.get(), [&] {
+        movesBeforeFirst = model.MoveCount();
+        Click(Button(*window, "First"));
+    });
+
+    Click(Button(*window, "Run!"));
+
+    QVERIFY(!watchdog.Fired);
+    QCOMPARE(movesBeforeFirst, 1);
+    QCOMPARE(model.MoveCount(), 0);
+    QCOMPARE(model.PixelsMatrix(), first);
+    QCOMPARE(model.HistoryCount(), std::size_t(2));
+    QVERIFY(!window->Running());
+}
+
 // Dragging Run onto Move puts it first; it still runs and shows "Faster",
 // and the drop itself starts nothing.
 void TRunAndGifTests::draggedRunButtonKeepsItsBinding() {
@@ -316,6 +361,28 @@ void TRunAndGifTests::failedGifSaveKeepsTheRecording() {
     Trigger(*Window, "SavetoGIF1");
     QCOMPARE(GifFrameCount(Folder.FilePath("recording.gif")), 2);
     QCOMPARE(Window->GifMode(), 0);
+}
+
+// The Save dialog of a model and the GIF save share their dialog; a GIF
+// save never proposes the model file.
+void TRunAndGifTests::gifSaveProposesAGifName() {
+    TTemporaryCurrentDirectory Folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    window->CurrentManager()->SetCaption("mypat");
+    dialogs->Answers.push_back(Folder.FilePath("mypat.tsn"));
+    Trigger(*window, "Save1");
+
+    dialogs->Answers.push_back(std::nullopt);
+    Trigger(*window, "SavetoGIF1");
+    QCOMPARE(dialogs->LastShown.FileName, QStringLiteral("mypat.gif"));
+
+    dialogs->Answers.push_back(Folder.FilePath("chosen.gif"));
+    Trigger(*window, "SavetoGIF1");
+    Trigger(*window, "Save1");
+    dialogs->Answers.push_back(std::nullopt);
+    Trigger(*window, "SavetoGIF1");
+    QCOMPARE(dialogs->LastShown.FileName, Folder.FilePath("chosen.gif"));
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TRunAndGifTests)
