@@ -9,18 +9,24 @@ QString LanguageFilePath(const QString& FileName) {
     return QDir(QCoreApplication::applicationDirPath()).filePath(FileName);
 }
 
+namespace {
+[[noreturn]] void RaiseOpenError(const QString& Path, const QString& Reason) {
+    const QString message =
+        QStringLiteral("Cannot open file \"%1\". %2")
+            .arg(QDir::toNativeSeparators(QFileInfo(Path).absoluteFilePath()), Reason);
+    throw ELanguageFileError(message.toStdString());
+}
+} // namespace
+
 std::optional<QStringList> ReadLanguageFile(const QString& Path) {
     if (!QFileInfo(Path).isFile())
         return std::nullopt;
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) {
-        const QString Message =
-            QStringLiteral("Cannot open file \"%1\". %2")
-                .arg(QDir::toNativeSeparators(QFileInfo(Path).absoluteFilePath()),
-                     File.errorString());
-        throw ELanguageFileError(Message.toStdString());
-    }
-    return SplitLanguageText(File.readAll());
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseOpenError(Path, file.errorString());
+    if (file.size() > MaxLanguageFileBytes)
+        RaiseOpenError(Path, QStringLiteral("The file is larger than 64 MB"));
+    return SplitLanguageText(file.readAll());
 }
 
 QStringList SplitLanguageText(const QByteArray& Bytes) {

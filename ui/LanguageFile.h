@@ -18,9 +18,13 @@ public:
 // program finds them wherever it is started from.
 QString LanguageFilePath(const QString& FileName);
 
+// Language files larger than this are refused: real ones are a few
+// kilobytes, and a huge one would freeze the window while it is read.
+inline constexpr qint64 MaxLanguageFileBytes = 64 * 1024 * 1024;
+
 // The lines of the language file at Path, or nothing when there is no file
 // (a missing file is no error). Raises ELanguageFileError when the file
-// exists but cannot be read.
+// exists but cannot be read, or is larger than MaxLanguageFileBytes.
 std::optional<QStringList> ReadLanguageFile(const QString& Path);
 
 // Splits UTF-8 text into lines at CR LF, LF or CR; a NUL byte ends the text,

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -144,6 +146,8 @@ private:
     std::int32_t FDelay = 0;
     QString FFasterCaption;
     QStringList FReverseTranslations;
+    // The lines of the language file last read, with its name.
+    std::optional<std::pair<QString, std::optional<QStringList>>> FLanguageLines;
     bool FAutoLanguageDone = false;
     TAboutBox* AboutBox = nullptr;
 

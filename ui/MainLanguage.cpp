@@ -104,6 +104,7 @@ void TForm2::BuildLanguageMenu() {
 // Going back to English first turns every text back into the key that the
 // chosen file looks up, whatever language was shown before.
 void TForm2::English1Click(QAction* Sender) {
+    FLanguageLines.reset();
     ApplyLanguage(QStringLiteral("English.lng"));
     ApplyLanguage(Sender->text() + QStringLiteral(".lng"));
 }
@@ -136,9 +137,13 @@ void TForm2::ApplyLanguage(const QString& FileName) {
 }
 
 // A missing file is no error: the reverse of the file applied last turns the
-// texts back to the built-in ones.
+// texts back to the built-in ones. The file of the language chosen is read
+// once, when it is chosen; showing another model translates with what was
+// read then.
 TLanguageTable TForm2::LoadLanguageTable(const QString& FileName) {
-    const std::optional<QStringList> Lines = ReadLanguageFile(LanguageFilePath(FileName));
+    if (!FLanguageLines || FLanguageLines->first != FileName)
+        FLanguageLines.emplace(FileName, ReadLanguageFile(LanguageFilePath(FileName)));
+    const std::optional<QStringList>& Lines = FLanguageLines->second;
     if (!Lines) {
         const TLanguageTable Reverse(FReverseTranslations);
         FReverseTranslations.clear();

@@ -118,6 +118,8 @@ private slots:
     void CommentsFollowLanguage();
     void AutomaticChoiceHappensOnce();
     void UnreadableLanguageFileShowsError();
+    void LanguageFileIsReadOncePerChoice();
+    void HugeLanguageFileIsRefused();
     void HelpFollowsLanguage();
     void AboutBoxShowsBuild();
     void CopyPutsWholeGridOnClipboard();
@@ -215,6 +217,65 @@ void TLanguageWindowTests::UnreadableLanguageFileShowsError() {
              "Cannot open file \"" + Broken + "\". Permission denied");
     QCOMPARE(Window->LanguageFile(), "English.lng");
     QCOMPARE(Child<QMenu>(*Window, "File1")->title(), "File");
+}
+
+namespace {
+// A language file beside the program, listed in the current directory's
+// menu; removed again with the object.
+class TCustomLanguage {
+public:
+    explicit TCustomLanguage(const QString& Name) : FPath(LanguageFilePath(Name + ".lng")) {
+        QFile::remove(FPath);
+        QFile listed(Name + ".lng");
+        listed.open(QIODevice::WriteOnly);
+    }
+    ~TCustomLanguage() { QFile::remove(FPath); }
+    void Write(const QByteArray& Text) const {
+        QFile file(FPath);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(Text);
+    }
+    void Resize(qint64 Bytes) const { QFile::resize(FPath, Bytes); }
+
+private:
+    QString FPath;
+};
+} // namespace
+
+// Showing other models translates with the file as it was when chosen.
+void TLanguageWindowTests::LanguageFileIsReadOncePerChoice() {
+    TTemporaryCurrentDirectory Folder;
+    const TCustomLanguage custom("Custom");
+    custom.Write("File=Fichier\nTesserine=Tess1\n");
+    const auto window = StartWindow();
+    ChooseLanguage(*window, "Custom");
+    QCOMPARE(Child<QMenu>(*window, "File1")->title(), "Fichier");
+    custom.Write("File=Fichier\nTesserine=Tess2\n");
+
+    Trigger(*window, "Tesserine2");
+
+    auto* list = Child<TModelListBox>(*window, "lbTesserineList");
+    QCOMPARE(list->item(list->count() - 1)->text(), "Tess1");
+    ChooseLanguage(*window, "Custom");
+    Trigger(*window, "Tesserine2");
+    QCOMPARE(list->item(list->count() - 1)->text(), "Tess2");
+}
+
+void TLanguageWindowTests::HugeLanguageFileIsRefused() {
+    TTemporaryCurrentDirectory Folder;
+    const TCustomLanguage huge("Huge");
+    huge.Write("File=Riesig\n");
+    huge.Resize(MaxLanguageFileBytes + 1);
+    const auto window = StartWindow();
+    TModalWatcher watcher;
+
+    QMetaObject::invokeMethod(
+        window.get(), [&window] { ChooseLanguage(*window, "Huge"); }, Qt::QueuedConnection);
+    QTRY_COMPARE(watcher.MessageTexts.size(), 1);
+
+    QVERIFY(watcher.MessageTexts.first().endsWith(". The file is larger than 64 MB"));
+    QCOMPARE(window->LanguageFile(), "English.lng");
+    QCOMPARE(Child<QMenu>(*window, "File1")->title(), "File");
 }
 
 void TLanguageWindowTests::HelpFollowsLanguage() {
