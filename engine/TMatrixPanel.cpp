@@ -53,11 +53,12 @@ void TMatrixPanel::DrawMatrix() {
 // all border, and its inner pixel rows are alike, starting from the row of
 // an all-Empty grid row with only the other cells painted in. The cells
 // cover the whole picture, so no background needs filling first. Cells of
-// one or two pixels are all border, so the picture is black.
+// one or two pixels are all border, so the picture is black. A grid of no
+// columns has rows of no pixels, with nothing to copy into them.
 void TMatrixPanel::PaintGrid() {
     if (FManager->PixelSize() <= 2) {
         std::fill(FPicture.ScanLine(0), FPicture.ScanLine(0) + FPicture.Bytes().size(), 0);
-    } else {
+    } else if (FPicture.Width() > 0) {
         const std::vector<std::uint8_t> plainRow = EmptyRowPixels(false);
         const std::vector<std::uint8_t> centerRow = EmptyRowPixels(true);
         const int rows = FManager->Rows();
