@@ -1,12 +1,15 @@
 #include "CliRunner.h"
 #include "EStorageError.h"
+#include "TTemporaryFile.h"
 
 #include <iostream>
 #include <vector>
 
 // The one place where the tool's errors end: a usage error prints the usage
-// (status 2), any other error its message (status 1).
+// (status 2), any other error its message (status 1). A save cut short by
+// Ctrl+C or a kill leaves no half-written file behind.
 int main(int ArgumentCount, char** ArgumentValues) {
+    RemoveTemporaryFileOnSignals();
     const std::vector<std::string_view> Arguments(ArgumentValues + 1,
                                                   ArgumentValues + ArgumentCount);
     try {

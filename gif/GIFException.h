@@ -21,4 +21,7 @@ constexpr const char* ColorNotInTable = "Color not in color table";
 // A GIF stores sizes in 16 bits; a larger picture would make a corrupt file.
 constexpr const char* ImageTooLarge =
     "Image too large for a GIF file: width and height must be at most 65535 pixels";
+// A GIF of no pixels holds no image at all; the panel's picture is empty for
+// a model of no rows or columns and for one too large to draw.
+constexpr const char* NoPixelsToSave = "The picture has no pixels to save";
 } // namespace GIFMessages

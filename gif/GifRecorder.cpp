@@ -1,5 +1,6 @@
 #include "GifRecorder.h"
 
+#include "GIFException.h"
 #include "TGIFAppExtNSLoop.h"
 #include "TGIFGraphicControlExtension.h"
 
@@ -55,7 +56,10 @@ std::unique_ptr<TGIFImage> TGifRecorder::EndGifAnimation() {
 }
 
 void TGifRecorder::SaveGifAnimation(const std::string& FileName) {
-    CopyOfWorkingGif()->SaveToFile(FileName);
+    const std::unique_ptr<TGIFImage> image = CopyOfWorkingGif();
+    if (image->ScreenWidth() == 0 || image->ScreenHeight() == 0)
+        throw GIFException(GIFMessages::NoPixelsToSave);
+    image->SaveToFile(FileName);
     FWorkingGif.reset();
 }
 

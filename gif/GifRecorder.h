@@ -27,7 +27,9 @@ public:
     std::unique_ptr<TGIFImage> EndGifAnimation();
     // Writes the recording to FileName as EndGifAnimation would give it, and
     // ends the recording only once the file is written: after a failure every
-    // frame is still there, so the user can choose another file.
+    // frame is still there, so the user can choose another file. A recording
+    // whose screen has no pixels raises GIFException NoPixelsToSave and
+    // touches no file.
     void SaveGifAnimation(const std::string& FileName);
 
     bool HasWorkingGif() const { return FWorkingGif != nullptr; }

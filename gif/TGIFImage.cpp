@@ -1,12 +1,15 @@
 #include "TGIFImage.h"
 
+#include "EFileReplaceError.h"
+#include "EGIFCreateError.h"
 #include "FileReplacement.h"
 #include "GIFException.h"
 #include "TGIFStream.h"
 #include "TGIFTrailer.h"
+#include "TOutputFileBuffer.h"
 
 #include <algorithm>
-#include <sstream>
+#include <ostream>
 
 namespace {
 constexpr int MaxSide = 65535;
@@ -115,8 +118,19 @@ void TGIFImage::SaveToStream(std::ostream& Stream) {
     TGIFTrailer(this).SaveToStream(stream);
 }
 
+// With badbit among the stream's exceptions, a failed write raises the file's
+// own error, with the system's reason, out of the stream instead of a bare
+// stream failure.
 void TGIFImage::SaveToFile(const std::string& FileName) {
-    std::ostringstream contents;
-    SaveToStream(contents);
-    ReplaceFileContents(FileName, contents.view());
+    try {
+        ReplaceFile(FileName, [this](TOutputFile& File) {
+            TOutputFileBuffer buffer(File);
+            std::ostream stream(&buffer);
+            stream.exceptions(std::ios_base::badbit);
+            SaveToStream(stream);
+            buffer.WritePending();
+        });
+    } catch (const EFileReplaceError& Error) {
+        throw EGIFCreateError(Error.what());
+    }
 }

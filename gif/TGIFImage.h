@@ -63,8 +63,8 @@ public:
     void Warn(int Severity, const std::string& Message);
 
     void SaveToStream(std::ostream& Stream);
-    // Writes the whole stream to a temporary file next to FileName and renames
-    // it over FileName only when complete, so a failure never damages an
-    // existing file. Raises GIFException, or EGIFCreateError for file errors.
+    // Streams the image into FileName through ReplaceFile (see
+    // FileReplacement.h), so a failure never damages an existing file.
+    // Raises GIFException, or EGIFCreateError for file errors.
     void SaveToFile(const std::string& FileName);
 };

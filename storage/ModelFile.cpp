@@ -1,14 +1,12 @@
 #include "ModelFile.h"
 
+#include "EFileReplaceError.h"
 #include "EStorageError.h"
+#include "FileReplacement.h"
 #include "ModelText.h"
 
-#include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <memory>
-#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -84,66 +82,6 @@ std::size_t ReadSome(const TFileHandle& Handle, const std::string& FileName, cha
     }
 }
 
-[[noreturn]] void RaiseCreateError(const std::string& FileName, int ErrorNumber) {
-    throw EFileCreateError(FullPathOf(FileName), SystemReason(ErrorNumber));
-}
-
-std::filesystem::path SaveTarget(const std::string& FileName) {
-    std::error_code Error;
-    if (std::filesystem::is_symlink(FileName, Error)) {
-        std::filesystem::path Target = std::filesystem::canonical(FileName, Error);
-        if (!Error)
-            return Target;
-    }
-    return FileName;
-}
-
-std::filesystem::path TemporaryNameBeside(const std::filesystem::path& Target) {
-    static std::atomic<unsigned> Counter{0};
-    std::filesystem::path Name = Target;
-    Name.replace_filename("." + Target.filename().string() + ".saving-" +
-                          std::to_string(::getpid()) + "-" + std::to_string(Counter++));
-    return Name;
-}
-
-void WriteAll(int Descriptor, const std::string& Text, const std::string& FileName) {
-    std::size_t Written = 0;
-    while (Written < Text.size()) {
-        const ssize_t Count = ::write(Descriptor, Text.data() + Written, Text.size() - Written);
-        if (Count < 0 && errno == EINTR)
-            continue;
-        if (Count < 0)
-            RaiseCreateError(FileName, errno);
-        Written += std::size_t(Count);
-    }
-}
-
-// The new file takes over the permissions of the file it replaces; a file the
-// user may not write is left alone.
-void CheckReplaceable(const std::filesystem::path& Target, const std::string& FileName) {
-    struct stat Status {};
-    if (::stat(Target.c_str(), &Status) != 0)
-        return;
-    if (S_ISDIR(Status.st_mode))
-        RaiseCreateError(FileName, EISDIR);
-    if (::access(Target.c_str(), W_OK) != 0)
-        RaiseCreateError(FileName, errno);
-}
-
-void CopyPermissions(const std::filesystem::path& Target, int Descriptor) {
-    struct stat Status {};
-    if (::stat(Target.c_str(), &Status) == 0)
-        ::fchmod(Descriptor, Status.st_mode & 07777);
-}
-
-void WriteAndFlush(TFileHandle& Handle, const std::string& Text, const std::string& FileName) {
-    WriteAll(Handle.Descriptor(), Text, FileName);
-    if (::fsync(Handle.Descriptor()) != 0)
-        RaiseCreateError(FileName, errno);
-    if (!Handle.Close())
-        RaiseCreateError(FileName, errno);
-}
-
 } // namespace
 
 // The file is read in parts as the reader goes, up to its end, which may lie
@@ -159,20 +97,10 @@ void LoadModelFile(TMatrixManager& Model, const std::string& FileName) {
 }
 
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName) {
-    const std::string Text = ModelTextOf(Model);
-    const std::filesystem::path Target = SaveTarget(FileName);
-    CheckReplaceable(Target, FileName);
-    const std::filesystem::path Temporary = TemporaryNameBeside(Target);
-    TFileHandle Handle(::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (Handle.Descriptor() < 0)
-        RaiseCreateError(FileName, errno);
+    const std::string text = ModelTextOf(Model);
     try {
-        CopyPermissions(Target, Handle.Descriptor());
-        WriteAndFlush(Handle, Text, FileName);
-        if (::rename(Temporary.c_str(), Target.c_str()) != 0)
-            RaiseCreateError(FileName, errno);
-    } catch (...) {
-        ::unlink(Temporary.c_str());
-        throw;
+        ReplaceFile(FileName, text);
+    } catch (const EFileReplaceError& Error) {
+        throw EFileCreateError(Error.FullPath(), Error.Reason());
     }
 }

@@ -12,10 +12,11 @@ class TMatrixManager;
 // those of ReadModelText.
 void LoadModelFile(TMatrixManager& Model, const std::string& FileName);
 
-// Writes Model's text into the file. The text goes into a new file in the same
-// folder, which replaces the old file only once it is completely written and
-// flushed, so a failure leaves the old file as it was. Any failure raises
-// EFileCreateError "Cannot create file "%s". %s" with the full path and the
-// system's reason. A read-only file is not replaced; a symbolic link is
-// followed and the file it names is replaced, keeping its permissions.
+// Writes Model's text into the file by ReplaceFile (see FileReplacement.h):
+// a regular file is replaced only once the new text is completely written and
+// flushed, keeping its permissions, and a failure leaves it as it was; a
+// symbolic link is followed, a device or a pipe is written directly. Any
+// failure, and any file the routine refuses (read-only, a folder, a dangling
+// link...), raises EFileCreateError "Cannot create file "%s". %s" with the
+// full path and the reason.
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName);

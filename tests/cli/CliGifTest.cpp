@@ -118,3 +118,14 @@ TEST_F(CliGif, FileThatCannotBeCreatedIsReported) {
                                   (FFolder.Path() / "missing/out.gif").string() +
                                   "\". No such file or directory\n");
 }
+
+TEST_F(CliGif, PictureWithoutPixelsIsRefusedAndTheOldFileKept) {
+    FFolder.WriteFile("Empty.tsn", "object TTesserine\r\n  Columns = 0\r\nend\r\n");
+    FFolder.WriteFile("kept.gif", "the old picture");
+    for (const char* option : {"--gif", "--still"}) {
+        const TCliProcess process = Run({"Empty.tsn", option, "kept.gif"});
+        EXPECT_EQ(process.Status, 1) << option;
+        EXPECT_EQ(process.Errors, "The picture has no pixels to save\n") << option;
+        EXPECT_EQ(ReadFileBytes(FFolder.Path() / "kept.gif"), "the old picture") << option;
+    }
+}

@@ -22,22 +22,53 @@ std::string Contents(const std::filesystem::path& File) {
     return Text.str();
 }
 
+std::string CommandLine(const std::vector<std::string>& Arguments,
+                        const std::filesystem::path& WorkingFolder) {
+    std::string command = "cd " + Quoted(WorkingFolder.string()) + " && " + Quoted(TESSERINE_CLI);
+    for (const std::string& Argument : Arguments)
+        command += " " + Quoted(Argument);
+    return command;
+}
+
+std::filesystem::path CaptureBase() {
+    return std::filesystem::temp_directory_path() /
+           ("tesserine-cli-test-" + std::to_string(::getpid()));
+}
+
+// Reads and removes the capture file.
+std::string TakeContents(const std::filesystem::path& File) {
+    std::string text = Contents(File);
+    std::filesystem::remove(File);
+    return text;
+}
+
 } // namespace
 
 TCliProcess TCliProcess::Run(const std::vector<std::string>& Arguments,
                              const std::filesystem::path& WorkingFolder) {
-    const std::filesystem::path Capture = std::filesystem::temp_directory_path() /
-                                          ("tesserine-cli-test-" + std::to_string(::getpid()));
-    std::string Command = "cd " + Quoted(WorkingFolder.string()) + " && " + Quoted(TESSERINE_CLI);
-    for (const std::string& Argument : Arguments)
-        Command += " " + Quoted(Argument);
-    Command += " >" + Quoted(Capture.string() + ".out") + " 2>" + Quoted(Capture.string() + ".err");
-    const int RawStatus = std::system(Command.c_str());
-    TCliProcess Process;
-    Process.Status = WIFEXITED(RawStatus) ? WEXITSTATUS(RawStatus) : -1;
-    Process.Output = Contents(Capture.string() + ".out");
-    Process.Errors = Contents(Capture.string() + ".err");
-    std::filesystem::remove(Capture.string() + ".out");
-    std::filesystem::remove(Capture.string() + ".err");
-    return Process;
+    const std::string capture = CaptureBase().string();
+    const std::string command = CommandLine(Arguments, WorkingFolder) + " >" +
+                                Quoted(capture + ".out") + " 2>" + Quoted(capture + ".err");
+    const int rawStatus = std::system(command.c_str());
+    TCliProcess process;
+    process.Status = WIFEXITED(rawStatus) ? WEXITSTATUS(rawStatus) : -1;
+    process.Output = TakeContents(capture + ".out");
+    process.Errors = TakeContents(capture + ".err");
+    return process;
+}
+
+// The shell gives the status of the pipe's last command, so the tool's own
+// status travels through a file of its own.
+TCliProcess TCliProcess::RunIntoPipe(const std::vector<std::string>& Arguments,
+                                     const std::filesystem::path& WorkingFolder) {
+    const std::string capture = CaptureBase().string();
+    const std::string command =
+        "{ " + CommandLine(Arguments, WorkingFolder) + " 2>" + Quoted(capture + ".err") +
+        "; echo $? >" + Quoted(capture + ".status") + "; } | cat >" + Quoted(capture + ".out");
+    std::system(command.c_str());
+    TCliProcess process;
+    process.Status = std::stoi(TakeContents(capture + ".status"));
+    process.Output = TakeContents(capture + ".out");
+    process.Errors = TakeContents(capture + ".err");
+    return process;
 }

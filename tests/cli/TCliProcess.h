@@ -13,4 +13,8 @@ struct TCliProcess {
 
     static TCliProcess Run(const std::vector<std::string>& Arguments,
                            const std::filesystem::path& WorkingFolder);
+    // As Run, with the standard output going into a pipe, as in
+    // "tesserine-cli ... | wc -c", rather than into a file.
+    static TCliProcess RunIntoPipe(const std::vector<std::string>& Arguments,
+                                   const std::filesystem::path& WorkingFolder);
 };

@@ -38,7 +38,8 @@ TBitmap ReferencePicture(const TMatrixManager& Model) {
 // The GIF recording trusts the rows the panel declares as copies.
 void ExpectDeclaredCopiesHold(const TBitmap& Picture) {
     EXPECT_EQ(Picture.HasRowCopies(), Picture.Height() > 0);
-    for (int y = 0; y < Picture.Height(); ++y) {
+    // Rows of no pixels have nothing to compare.
+    for (int y = 0; Picture.Width() > 0 && y < Picture.Height(); ++y) {
         const int source = Picture.KnownCopyOf(y);
         EXPECT_EQ(std::memcmp(Picture.ScanLine(y), Picture.ScanLine(source),
                               std::size_t(Picture.Width()) * 3),
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, DrawMatrix,
                          testing::Values(TDrawCase{49, 49, 10, true}, TDrawCase{48, 48, 4, true},
                                          TDrawCase{7, 70, 3, true}, TDrawCase{5, 9, 2, false},
                                          TDrawCase{3, 4, 1, true}, TDrawCase{9, 5, 5, false},
-                                         TDrawCase{1, 1, 7, true}, TDrawCase{0, 3, 4, false}),
+                                         TDrawCase{1, 1, 7, true}, TDrawCase{0, 3, 4, false},
+                                         TDrawCase{3, 0, 4, false}, TDrawCase{5, 0, 10, true}),
                          [](const testing::TestParamInfo<TDrawCase>& Info) {
                              return std::to_string(Info.param.Rows) + "x" +
                                     std::to_string(Info.param.Columns) + "AtSize" +
@@ -153,27 +155,6 @@ TEST(DrawMatrix, DeclaresTheCopiesOfEachModelShown) {
         ASSERT_EQ(panel.Height(), 60);
         ExpectDeclaredCopiesHold(panel.Picture());
     }
-}
-
-// A grid without columns or rows has a picture without pixels, in every
-// cell size: nothing is painted, and the redraw is still reported.
-TEST(DrawMatrix, DrawsGridsWithoutCellsAsEmptyPictures) {
-    for (const auto& [rows, columns] : {std::pair{5, 0}, std::pair{0, 5}, std::pair{0, 0}})
-        for (const int pixelSize : {1, 3, 10}) {
-            TTesserine model;
-            model.SetRows(rows);
-            model.SetColumns(columns);
-            model.SetPixelSize(pixelSize);
-            model.SetShowCenterLines(true);
-            TMatrixPanel panel;
-            int redraws = 0;
-            panel.SetOnMatrixChanged([&redraws](TMatrixPanel&) { ++redraws; });
-            panel.SetManager(&model);
-            EXPECT_EQ(panel.Width(), columns * pixelSize);
-            EXPECT_EQ(panel.Height(), rows * pixelSize);
-            EXPECT_FALSE(panel.PictureTooLarge());
-            EXPECT_EQ(redraws, 1);
-        }
 }
 
 TEST(DrawMatrix, DrawsNoPictureTooLargeToHoldAndStillReportsTheRedraw) {

@@ -179,4 +179,41 @@ TEST_F(GifRecorderTest, ImageThatCannotBeWrittenLeavesTheOldFile) {
     EXPECT_EQ(FileContents(target), "keep me");
 }
 
+class GifRecorderWithoutPixels : public GifRecorderTest,
+                                 public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The old file stays and the recording too, so the user can still draw
+// something and save again.
+TEST_P(GifRecorderWithoutPixels, IsRefusedAndTouchesNoFile) {
+    const auto [width, height] = GetParam();
+    const fs::path target = Folder / "kept.gif";
+    std::ofstream(target) << "keep me";
+    Recorder.BeginGifAnimation(width, height);
+    Recorder.AddGifFrame(TBitmap(width, height), false, 1000);
+    try {
+        Recorder.SaveGifAnimation(target.string());
+        FAIL() << "a picture without pixels was saved";
+    } catch (const GIFException& error) {
+        EXPECT_STREQ(error.what(), "The picture has no pixels to save");
+    }
+    EXPECT_EQ(FileContents(target), "keep me");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+    EXPECT_TRUE(Recorder.HasWorkingGif());
+}
+
+INSTANTIATE_TEST_SUITE_P(NoColumnsOrNoRows, GifRecorderWithoutPixels,
+                         testing::Values(std::pair{0, 4}, std::pair{4, 0}, std::pair{0, 0}));
+
+// The recording is written as it is encoded, and a failed write still says why.
+TEST_F(GifRecorderTest, FailedWriteGivesTheSystemsReason) {
+    RecordThreeFrames();
+    try {
+        Recorder.SaveGifAnimation("/dev/full");
+        FAIL() << "a write to a full device succeeded";
+    } catch (const EGIFCreateError& error) {
+        EXPECT_STREQ(error.what(), "Cannot create file \"/dev/full\". No space left on device");
+    }
+    EXPECT_TRUE(Recorder.HasWorkingGif());
+}
+
 } // namespace
