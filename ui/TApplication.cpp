@@ -4,7 +4,8 @@
 
 #include <exception>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& ArgumentCount, char** ArgumentValues)
+    : QApplication(ArgumentCount, ArgumentValues) {
     setApplicationName(QStringLiteral("Ostrevan: Tesserine - Evolution"));
 }
 

@@ -12,7 +12,7 @@
 // is only the last net for a handler that forgot to.
 class TApplication : public QApplication {
 public:
-    TApplication(int& argc, char** argv);
+    TApplication(int& ArgumentCount, char** ArgumentValues);
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
