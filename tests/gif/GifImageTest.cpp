@@ -59,7 +59,7 @@ TEST_F(GifImageTest, FrameHoldsTheReducedPicture) {
 
 TEST_F(GifImageTest, PixelOutsideTheFrameIsRefused) {
     Image.AppendFrame(PanelLikePicture(1, 1, 4));
-    for (const std::pair<int, int> cell : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 4}})
+    for (const std::pair<int, int>& cell : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 4}})
         EXPECT_EQ(MessageOf([&] { Frame(0).PixelIndexAt(cell.first, cell.second); }),
                   "Invalid pixel coordinates")
             << cell.first << ", " << cell.second;
