@@ -25,25 +25,34 @@ std::vector<std::string> MatchingEntries(const std::filesystem::path& Folder, TM
     return Names;
 }
 
+// A model whose Tag is too large leaves the list again as the move fails, so
+// a failed sample leaves the list as it was.
 void LoadSample(const std::filesystem::path& File, TModelKind Kind, TModelList& List) {
-    std::unique_ptr<TMatrixManager> Owned = CreateModel(Kind);
-    TMatrixManager& Model = *Owned;
-    LoadModelFile(Model, File.string());
-    List.Add(Model.Caption(), std::move(Owned));
-    if (Kind == TModelKind::Tesserine && Model.Tag() > 0)
-        List.Move(List.Count() - 1, Model.Tag() - 1);
-    Model.SetFirstMatrix(Model.PixelsMatrix());
+    std::unique_ptr<TMatrixManager> owned = CreateModel(Kind);
+    TMatrixManager& model = *owned;
+    LoadModelFile(model, File.string());
+    List.Add(model.Caption(), std::move(owned));
+    if (Kind == TModelKind::Tesserine && model.Tag() > 0)
+        List.Move(List.Count() - 1, model.Tag() - 1);
+    model.SetFirstMatrix(model.PixelsMatrix());
 }
 
 } // namespace
 
-void LoadSampleLibraries(const std::filesystem::path& CurrentDirectory,
-                         TModelLibraries& Libraries) {
+std::vector<TSampleProblem> LoadSampleLibraries(const std::filesystem::path& CurrentDirectory,
+                                                TModelLibraries& Libraries) {
     constexpr std::array<TModelKind, 3> ScanOrder = {TModelKind::Tesserine, TModelKind::Evolution,
                                                      TModelKind::GameOfLife};
-    for (const TModelKind Kind : ScanOrder) {
-        const std::filesystem::path Folder = CurrentDirectory / SampleFolderName(Kind);
-        for (const std::string& Name : MatchingEntries(Folder, Kind))
-            LoadSample(Folder / Name, Kind, Libraries.ListOf(Kind));
+    std::vector<TSampleProblem> problems;
+    for (const TModelKind kind : ScanOrder) {
+        const std::filesystem::path folder = CurrentDirectory / SampleFolderName(kind);
+        for (const std::string& name : MatchingEntries(folder, kind)) {
+            try {
+                LoadSample(folder / name, kind, Libraries.ListOf(kind));
+            } catch (const std::exception& Error) {
+                problems.push_back({(folder / name).string(), Error.what()});
+            }
+        }
     }
+    return problems;
 }

@@ -4,6 +4,15 @@
 
 #include <filesystem>
 
+#include <string>
+#include <vector>
+
+// A sample file that was skipped, with the message of the error it raised.
+struct TSampleProblem {
+    std::string FileName;
+    std::string Message;
+};
+
 // Fills the three model lists from the sample folders "Tesserine",
 // "Evolution" and "GameOfLife" under CurrentDirectory, in that order; called
 // once at start-up.
@@ -14,9 +23,10 @@
 // appended to its kind's list with its caption as the text and given its grid
 // as first state. A Tesserine model with a Tag above 0 is then moved to
 // position Tag - 1 among the models loaded so far; a Tag larger than their
-// number raises EListError "Unable to insert a line", and the model is lost.
+// number fails with EListError "Unable to insert a line".
 //
-// A missing folder leaves its list empty. The first error (a file that cannot
-// be read, a format error, a Tag too large) ends the whole scan: the lists
-// keep what was added before it, and later folders stay unscanned.
-void LoadSampleLibraries(const std::filesystem::path& CurrentDirectory, TModelLibraries& Libraries);
+// A missing folder leaves its list empty. A sample that fails (a file that
+// cannot be read, a format error, a Tag too large) is left out and the scan
+// goes on with the next; the problems are returned in the order met.
+std::vector<TSampleProblem> LoadSampleLibraries(const std::filesystem::path& CurrentDirectory,
+                                                TModelLibraries& Libraries);

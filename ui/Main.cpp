@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <filesystem>
 
@@ -25,6 +26,16 @@ namespace {
 // The window's client area and smallest size, in design pixels.
 constexpr QSize ClientSize(1344, 1028);
 constexpr QSize MinimumSize(915, 750);
+
+// The first problem in full, and how many more there were.
+QString SampleProblemsText(const std::vector<TSampleProblem>& Problems) {
+    QString text =
+        QStringLiteral("Sample %1 skipped: %2")
+            .arg(ToQString(Problems.front().FileName), ToQString(Problems.front().Message));
+    if (Problems.size() > 1)
+        text += QStringLiteral(" (and %1 more)").arg(Problems.size() - 1);
+    return text;
+}
 
 TDesignScale ScreenScale() {
     const QScreen* Screen = QGuiApplication::primaryScreen();
@@ -73,15 +84,14 @@ void TForm2::FormCreate() {
     BuildLanguageMenu();
 }
 
-// A broken sample library must not keep the program from starting: the scan
-// stops at the first fault, and the lists keep what it found before it,
-// except the Tesserine list, which then holds one new model.
+// A broken sample must not keep the program or the other samples from
+// starting: it is left out, and the status bar names it and its error. An
+// empty Tesserine list gets one new model.
 void TForm2::LoadLibraries() {
-    try {
+    const std::vector<TSampleProblem> problems =
         LoadSampleLibraries(std::filesystem::current_path(), FLibraries);
-    } catch (const std::exception&) {
-        FLibraries.Tesserine.Clear();
-    }
+    if (!problems.empty())
+        statusBar()->showMessage(SampleProblemsText(problems));
     if (FLibraries.Tesserine.Count() == 0) {
         auto Model = std::make_unique<TTesserine>();
         std::string Caption = Model->Caption();

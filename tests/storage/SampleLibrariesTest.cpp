@@ -34,13 +34,16 @@ protected:
     void AddGameOfLife(const std::string& File, const std::string& Caption) {
         FFolder.WriteFile("GameOfLife/" + File, SampleText("TGameOfLife", Caption, 0));
     }
-    std::string ScanError() {
-        try {
-            LoadSampleLibraries(FFolder.Path(), FLibraries);
-        } catch (const EStorageError& Error) {
-            return Error.what();
-        }
-        return "";
+    // The problems of the scan, each as "file name: message", with the
+    // file named relative to the sample folders.
+    std::vector<std::string> ScanProblems() {
+        std::vector<std::string> problems;
+        for (const TSampleProblem& problem : LoadSampleLibraries(FFolder.Path(), FLibraries))
+            problems.push_back(std::filesystem::path(problem.FileName)
+                                   .lexically_relative(FFolder.Path())
+                                   .string() +
+                               ": " + problem.Message);
+        return problems;
     }
 
     TTemporaryFolder FFolder;
@@ -53,7 +56,7 @@ TEST_F(SampleLibraries, TagMovesTesserineModelsAmongThoseLoadedBefore) {
     AddTesserine("a.tsn", "first", 0);
     AddTesserine("b.tsn", "second", 1);
     AddTesserine("c.tsn", "third", 0);
-    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(ScanProblems(), TNames{});
     EXPECT_EQ(Texts(FLibraries.Tesserine), (TNames{"second", "first", "third"}));
 }
 
@@ -62,7 +65,7 @@ TEST_F(SampleLibraries, AscendingTagsKeepTheirOrder) {
     AddTesserine("b.tsn", "two", 2);
     AddTesserine("c.tsn", "three", 3);
     AddTesserine("d.tsn", "also first", 1);
-    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(ScanProblems(), TNames{});
     EXPECT_EQ(Texts(FLibraries.Tesserine), (TNames{"also first", "one", "two", "three"}));
 }
 
@@ -73,62 +76,64 @@ TEST_F(SampleLibraries, EntriesAreVisitedInFileNameOrderAndMatchInAnyCase) {
     AddGameOfLife("c.gl", "c");
     FFolder.WriteFile("GameOfLife/readme.txt", "not a model");
     FFolder.WriteFile("GameOfLife/d.gl.bak", "not a model");
-    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(ScanProblems(), TNames{});
     EXPECT_EQ(Texts(FLibraries.GameOfLife), (TNames{"hidden", "A", "b", "c"}));
 }
 
 TEST_F(SampleLibraries, TagOfOtherKindsIsIgnored) {
     AddEvolution("a.evo", "a", 0);
     AddEvolution("b.evo", "b", 1);
-    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(ScanProblems(), TNames{});
     EXPECT_EQ(Texts(FLibraries.Evolution), (TNames{"a", "b"}));
 }
 
 TEST_F(SampleLibraries, LoadedModelsHaveTheirGridAsFirstState) {
     AddTesserine("a.tsn", "a", 0);
-    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(ScanProblems(), TNames{});
     const TMatrixManager& Model = *FLibraries.Tesserine.Item(0).Model;
     EXPECT_STREQ(Model.ClassName(), "TTesserine");
     EXPECT_EQ(Model.FirstMatrix(), "1021");
     EXPECT_EQ(Model.HistoryCount(), 1u);
 }
 
-TEST_F(SampleLibraries, TooLargeTagEndsTheScan) {
+TEST_F(SampleLibraries, TooLargeTagSkipsThatSample) {
     AddTesserine("a.tsn", "a", 2);
     AddTesserine("b.tsn", "b", 0);
     AddEvolution("a.evo", "evolution", 0);
     AddGameOfLife("a.gl", "life");
-    EXPECT_EQ(ScanError(), "Unable to insert a line");
-    EXPECT_EQ(FLibraries.Tesserine.Count(), 0);
-    EXPECT_EQ(FLibraries.Evolution.Count(), 0);
-    EXPECT_EQ(FLibraries.GameOfLife.Count(), 0);
+    EXPECT_EQ(ScanProblems(), TNames{"Tesserine/a.tsn: Unable to insert a line"});
+    EXPECT_EQ(Texts(FLibraries.Tesserine), TNames{"b"});
+    EXPECT_EQ(Texts(FLibraries.Evolution), TNames{"evolution"});
+    EXPECT_EQ(Texts(FLibraries.GameOfLife), TNames{"life"});
 }
 
 TEST_F(SampleLibraries, MissingFolderIsNoError) {
     AddTesserine("a.tsn", "a", 0);
     AddGameOfLife("a.gl", "life");
-    EXPECT_EQ(ScanError(), "");
+    EXPECT_EQ(ScanProblems(), TNames{});
     EXPECT_EQ(FLibraries.Tesserine.Count(), 1);
     EXPECT_EQ(FLibraries.Evolution.Count(), 0);
     EXPECT_EQ(FLibraries.GameOfLife.Count(), 1);
 }
 
-TEST_F(SampleLibraries, FirstErrorEndsTheScanAndKeepsWhatWasAdded) {
+// A broken file and a folder named like a sample are left out; everything
+// around them loads.
+TEST_F(SampleLibraries, BrokenSamplesAreSkippedAndTheRestLoaded) {
     AddTesserine("a.tsn", "a", 0);
+    std::filesystem::create_directories(FFolder.Path() / "Tesserine" / "folder.tsn");
     AddEvolution("a.evo", "first", 0);
     FFolder.WriteFile("Evolution/b.evo", "object TEvolution\r\n  Colums = 3\r\nend\r\n");
     AddEvolution("c.evo", "third", 0);
     AddGameOfLife("a.gl", "life");
-    EXPECT_EQ(ScanError(), "Error reading TEvolution.Colums: Property Colums does not exist");
+    const std::string folderEntry = (FFolder.Path() / "Tesserine" / "folder.tsn").string();
+    EXPECT_EQ(
+        ScanProblems(),
+        (TNames{"Tesserine/folder.tsn: Cannot open file \"" + folderEntry + "\". Is a directory",
+                "Evolution/b.evo: Error reading TEvolution.Colums: Property Colums does not "
+                "exist"}));
     EXPECT_EQ(Texts(FLibraries.Tesserine), TNames{"a"});
-    EXPECT_EQ(Texts(FLibraries.Evolution), TNames{"first"});
-    EXPECT_EQ(FLibraries.GameOfLife.Count(), 0);
-}
-
-TEST_F(SampleLibraries, MatchingFolderEntryEndsTheScan) {
-    std::filesystem::create_directories(FFolder.Path() / "Tesserine" / "folder.tsn");
-    const std::string Entry = (FFolder.Path() / "Tesserine" / "folder.tsn").string();
-    EXPECT_EQ(ScanError(), "Cannot open file \"" + Entry + "\". Is a directory");
+    EXPECT_EQ(Texts(FLibraries.Evolution), (TNames{"first", "third"}));
+    EXPECT_EQ(Texts(FLibraries.GameOfLife), TNames{"life"});
 }
 
 TEST(ModelList, MoveRefusesAPositionPastTheEnd) {
@@ -145,7 +150,7 @@ TEST(ModelList, MoveRefusesAPositionPastTheEnd) {
 // every model with a caption and comments in English, German and Russian.
 TEST(ShippedSamples, LoadInTheirDeliberateOrder) {
     TModelLibraries Libraries;
-    LoadSampleLibraries(REPOSITORY_ROOT, Libraries);
+    EXPECT_TRUE(LoadSampleLibraries(REPOSITORY_ROOT, Libraries).empty());
     EXPECT_EQ(Texts(Libraries.Tesserine), (TNames{"Atom", "Butterfly", "Cross", "Diamond", "Echo",
                                                   "Heart", "Invader", "Kaleidoscope"}));
     EXPECT_GE(Libraries.GameOfLife.Count(), 6);

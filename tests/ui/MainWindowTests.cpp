@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 
 // The main window driven as a user drives it: start-up with the sample
@@ -135,26 +136,29 @@ void TMainWindowTests::startsWithTheSampleLibraries_data() {
     QTest::addColumn<QStringList>("tesserine");
     QTest::addColumn<QStringList>("evolution");
     QTest::addColumn<QStringList>("gameOfLife");
+    QTest::addColumn<QString>("skipped");
 
     const QStringList Fallback{QStringLiteral("Tesserine")};
     QTest::newRow("no sample folders")
-        << QStringList() << Fallback << QStringList() << QStringList();
+        << QStringList() << Fallback << QStringList() << QStringList() << QString();
     QTest::newRow("tags order the Tesserine list only")
         << QStringList{"Tesserine/a.tsn:A:0",  "Tesserine/b.tsn:B:1",  "Tesserine/c.tsn:C:0",
                        "Evolution/a.evo:E2:0", "Evolution/b.evo:E1:1", "GameOfLife/g.gl:G1:0"}
-        << QStringList{"B", "A", "C"} << QStringList{"E2", "E1"} << QStringList{"G1"};
-    QTest::newRow("a tag too large ends the scan")
-        << QStringList{"Tesserine/a.tsn:A:2", "Evolution/e.evo:E1:0"} << Fallback << QStringList()
-        << QStringList();
-    QTest::newRow("a faulty Evolution sample keeps what came before it")
+        << QStringList{"B", "A", "C"} << QStringList{"E2", "E1"} << QStringList{"G1"} << QString();
+    QTest::newRow("a tag too large skips its sample")
+        << QStringList{"Tesserine/a.tsn:A:2", "Evolution/e.evo:E1:0"} << Fallback
+        << QStringList{"E1"} << QStringList() << QStringLiteral("Tesserine/a.tsn");
+    QTest::newRow("a faulty Evolution sample is skipped")
         << QStringList{"Tesserine/a.tsn:A:0", "Evolution/a.evo:E1:0", "Evolution/b.evo:!",
-                       "GameOfLife/g.gl:G1:0"}
-        << Fallback << QStringList{"E1"} << QStringList();
+                       "Evolution/c.evo:E3:0", "GameOfLife/g.gl:G1:0"}
+        << QStringList{"A"} << QStringList{"E1", "E3"} << QStringList{"G1"}
+        << QStringLiteral("Evolution/b.evo");
     QTest::newRow("a missing folder leaves its list empty")
         << QStringList{"Tesserine/a.tsn:A:0", "GameOfLife/g.gl:G1:0"} << QStringList{"A"}
-        << QStringList() << QStringList{"G1"};
+        << QStringList() << QStringList{"G1"} << QString();
     QTest::newRow("no Tesserine sample gives the new model")
-        << QStringList{"Evolution/e.evo:E1:0"} << Fallback << QStringList{"E1"} << QStringList();
+        << QStringList{"Evolution/e.evo:E1:0"} << Fallback << QStringList{"E1"} << QStringList()
+        << QString();
 }
 
 void TMainWindowTests::startsWithTheSampleLibraries() {
@@ -162,9 +166,16 @@ void TMainWindowTests::startsWithTheSampleLibraries() {
     QFETCH(QStringList, tesserine);
     QFETCH(QStringList, evolution);
     QFETCH(QStringList, gameOfLife);
+    QFETCH(QString, skipped);
     TTemporaryCurrentDirectory Folder;
     WriteSampleFiles(Folder, files);
     const auto Window = StartWindow();
+    const QString shown = Window->statusBar()->currentMessage();
+    if (skipped.isEmpty())
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    else
+        QVERIFY2(shown.startsWith("Sample " + Folder.FilePath(skipped) + " skipped: "),
+                 qPrintable(shown));
 
     QCOMPARE(ItemTexts(*Window, "lbTesserineList"), tesserine);
     QCOMPARE(ItemTexts(*Window, "lbEvolutionList"), evolution);
@@ -455,9 +466,8 @@ void TMainWindowTests::inspectorEditWritesTheProperty_data() {
                                            << "20" << QSize(490, 200) << 0;
     QTest::newRow("PixelSize redraws at once") << "PixelSize"
                                                << "4" << QSize(196, 196) << 1;
-    QTest::newRow("a picture too large shows a notice instead")
-        << "PixelSize"
-        << "256" << QSize(480, 80) << 1;
+    QTest::newRow("a picture too large shows a notice instead") << "PixelSize"
+                                                                << "256" << QSize(480, 80) << 1;
     QTest::newRow("Caption") << "Caption"
                              << "Renamed" << QSize(490, 490) << 1;
     QTest::newRow("ShowCenterLines") << "ShowCenterLines"
