@@ -3,6 +3,7 @@
 #include "TFileDialogs.h"
 #include "TGifSession.h"
 #include "TMatrixPanel.h"
+#include "TQtTranslations.h"
 #include "TModelKind.h"
 #include "TModelList.h"
 
@@ -141,6 +142,7 @@ private:
 
     TPropertyInspector* FInspector = nullptr;
     QString FLanguageFile;
+    TQtTranslations FQtTranslations;
     TMatrixPanel FMatrixPanel;
     bool FRunning = false;
     std::int32_t FDelay = 0;

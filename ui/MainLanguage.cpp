@@ -134,6 +134,7 @@ void TForm2::ApplyLanguage(const QString& FileName) {
     TranslateInterface(Table);
     FillComments(FileName);
     FLanguageFile = FileName;
+    FQtTranslations.Apply(LanguageCodeOfFile(FileName));
 }
 
 // A missing file is no error: the reverse of the file applied last turns the

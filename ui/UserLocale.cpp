@@ -24,3 +24,11 @@ QString AutomaticLanguageFile() {
         return QStringLiteral("Deutsch.lng");
     return {};
 }
+
+QString LanguageCodeOfFile(const QString& FileName) {
+    if (FileName.compare(QStringLiteral("Russian.lng"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("ru");
+    if (FileName.compare(QStringLiteral("Deutsch.lng"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("de");
+    return {};
+}

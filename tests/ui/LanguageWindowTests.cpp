@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QImage>
@@ -120,6 +121,7 @@ private slots:
     void UnreadableLanguageFileShowsError();
     void LanguageFileIsReadOncePerChoice();
     void HugeLanguageFileIsRefused();
+    void QtTextsFollowTheLanguage();
     void HelpFollowsLanguage();
     void AboutBoxShowsBuild();
     void CopyPutsWholeGridOnClipboard();
@@ -276,6 +278,25 @@ void TLanguageWindowTests::HugeLanguageFileIsRefused() {
     QVERIFY(watcher.MessageTexts.first().endsWith(". The file is larger than 64 MB"));
     QCOMPARE(window->LanguageFile(), "English.lng");
     QCOMPARE(Child<QMenu>(*window, "File1")->title(), "File");
+}
+
+// Qt's own buttons and dialogs speak the chosen language too.
+void TLanguageWindowTests::QtTextsFollowTheLanguage() {
+    TTemporaryCurrentDirectory Folder;
+    CopyLanguageFilesHere();
+    const auto window = StartWindow();
+    const auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text().remove(u'&');
+    };
+    QCOMPARE(cancelText(), "Cancel");
+
+    ChooseLanguage(*window, "Deutsch");
+    QCOMPARE(cancelText(), "Abbrechen");
+    ChooseLanguage(*window, "Russisch");
+    QCOMPARE(cancelText(), QString::fromUtf8("Отмена"));
+    ChooseLanguage(*window, QString::fromUtf8("Английский"));
+    QCOMPARE(cancelText(), "Cancel");
 }
 
 void TLanguageWindowTests::HelpFollowsLanguage() {
