@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class TMatrixManager;
@@ -19,3 +20,9 @@ void LoadModelFile(TMatrixManager& Model, const std::string& FileName);
 // system's reason. A read-only file is not replaced; a symbolic link is
 // followed and the file it names is replaced, keeping its permissions.
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName);
+
+// The same two rules for a file's whole text, for the pattern files. Reading
+// refuses a file of more than MaxBytes with EFileOpenError and the reason
+// "File too large", and never holds more than MaxBytes of it.
+std::string LoadTextFile(const std::string& FileName, std::size_t MaxBytes);
+void SaveTextFile(const std::string& Text, const std::string& FileName);
