@@ -1,5 +1,7 @@
 #include "PatternRule.h"
 
+#include "PatternTextPieces.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -18,14 +20,6 @@ struct TCountSets {
     TCountSet Birth = 0;
     TCountSet Survival = 0;
 };
-
-std::string_view Trimmed(std::string_view Text) {
-    while (!Text.empty() && std::isspace(static_cast<unsigned char>(Text.front())))
-        Text.remove_prefix(1);
-    while (!Text.empty() && std::isspace(static_cast<unsigned char>(Text.back())))
-        Text.remove_suffix(1);
-    return Text;
-}
 
 // Takes the neighbour digits at the start of Text into Set.
 std::string_view TakeCounts(std::string_view Text, TCountSet& Set) {

@@ -7,12 +7,27 @@ namespace {
 // Enough to recognise a rule or a header field in a message.
 constexpr std::size_t MaxExcerptLength = 40;
 
+bool IsBlank(char Character) {
+    return Character == ' ' || Character == '\t';
+}
+
 } // namespace
 
+std::string_view Trimmed(std::string_view Text) {
+    while (!Text.empty() && IsBlank(Text.front()))
+        Text.remove_prefix(1);
+    while (!Text.empty() && IsBlank(Text.back()))
+        Text.remove_suffix(1);
+    return Text;
+}
+
 std::string QuotedExcerpt(std::string_view Text) {
-    if (Text.size() <= MaxExcerptLength)
-        return "\"" + std::string(Text) + "\"";
-    return "\"" + std::string(Text.substr(0, MaxExcerptLength)) + "...\"";
+    std::string quoted = "\"";
+    quoted += Text.substr(0, MaxExcerptLength);
+    if (Text.size() > MaxExcerptLength)
+        quoted += "...";
+    quoted += '"';
+    return quoted;
 }
 
 std::string UnexpectedCharacterReason(char Character) {

@@ -14,6 +14,9 @@ std::string QuotedExcerpt(std::string_view Text);
 // or a piece of a UTF-8 sequence.
 std::string UnexpectedCharacterReason(char Character);
 
+// Text without the blanks and tabs around it.
+std::string_view Trimmed(std::string_view Text);
+
 // The text of a comment line after its tag ("#C", "!"), without the one blank
 // that writers put between them; further blanks belong to the comment.
 std::string_view CommentAfterTag(std::string_view Line, std::size_t TagLength);

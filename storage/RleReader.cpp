@@ -21,14 +21,6 @@ bool IsBlank(char Character) {
     return Character == ' ' || Character == '\t';
 }
 
-std::string_view Trimmed(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front()))
-        Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back()))
-        Text.remove_suffix(1);
-    return Text;
-}
-
 bool SameLetters(std::string_view Text, std::string_view Lower) {
     if (Text.size() != Lower.size())
         return false;
