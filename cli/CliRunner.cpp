@@ -1,7 +1,6 @@
 #include "CliRunner.h"
 
 #include "CounterTexts.h"
-#include "ModelFile.h"
 #include "ModelOpening.h"
 #include "TGifSession.h"
 #include "TMatrixManager.h"
@@ -47,7 +46,7 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
             PrintStatistics(*model, Output);
     }
     if (Options.SaveFile)
-        SaveModelFile(*model, *Options.SaveFile);
+        SaveOpenedModel(*model, *Options.SaveFile);
     if (Options.StillFile)
         SaveStill(*model, panel, gif, *Options.StillFile);
     if (Options.GifFile)

@@ -66,8 +66,9 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
         throw EUsageError("no model file given");
     if (Options.GifFile && Options.StillFile)
         throw EUsageError("--gif and --still cannot be given together");
-    if (!ModelKindOfFileName(Options.ModelFile))
-        throw EUsageError("the model file must end in .tsn, .evo or .gl: " + Options.ModelFile);
+    if (!ModelKindOfFileName(Options.ModelFile) && !PatternFormatOfFileName(Options.ModelFile))
+        throw EUsageError("the model file must end in .tsn, .evo, .gl, .rle or .cells: " +
+                          Options.ModelFile);
     return Options;
 }
 
@@ -76,10 +77,12 @@ std::string_view CliUsage() {
            "[--stats]\n"
            "\n"
            "Reads the model file MODEL (.tsn Tesserine, .evo Evolution, .gl Game of Life,\n"
-           "in any letter case), makes its grid the first state and runs its rule.\n"
+           "or a Life pattern .rle or .cells, in any letter case), makes its grid the first\n"
+           "state and runs its rule.\n"
            "\n"
            "  --moves N     make N moves of the model's rule (default 0)\n"
-           "  --save FILE   write the model to FILE after the moves\n"
+           "  --save FILE   write the model to FILE after the moves (a FILE ending in .rle\n"
+           "                or .cells as a Life pattern)\n"
            "  --gif FILE    write an animated GIF: the picture after loading, then one\n"
            "                frame per redraw during the moves (an Evolution move\n"
            "                redraws twice), one second each\n"

@@ -29,8 +29,8 @@ struct TCliOptions {
 
 // Parses the arguments after the program name. Raises EUsageError for an
 // unknown option, a missing or extra argument, a move count that is no
-// non-negative decimal number, a model file whose extension names no kind of
-// model, and --gif together with --still.
+// non-negative decimal number, a model file whose extension names neither a
+// kind of model nor a pattern format, and --gif together with --still.
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments);
 
 std::string_view CliUsage();

@@ -20,6 +20,11 @@ constexpr std::int64_t MaxPicturePixels = std::int64_t(1) << 26;
 // A model file holds the name in its header line, which a reader takes only
 // up to 4096 bytes long; a shorter bound keeps every saved model readable.
 constexpr std::size_t MaxNameLength = 255;
+// A pattern file (RLE or plaintext) is read whole before it is decoded. The
+// largest grid written as plaintext takes about 16 MiB and as RLE far less;
+// four times that leaves room for comments and for files from other
+// programs, yet bounds the memory that a file can claim.
+constexpr std::size_t MaxPatternFileBytes = std::size_t(64) << 20;
 } // namespace EngineLimits
 
 // Raised by a property setter that refuses a value (a size outside the

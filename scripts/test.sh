@@ -20,11 +20,22 @@ cmake --build build/test -j "$jobs"
 # tests/storage/fuzz-regressions/ once it is mended.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTESSERINE_SANITIZE=ON -DTESSERINE_BUILD_FUZZERS=ON -DTESSERINE_BUILD_UI=OFF
-cmake --build build/fuzz -j "$jobs" --target read_model_text_fuzzer
+cmake --build build/fuzz -j "$jobs" --target read_model_text_fuzzer read_rle_pattern_fuzzer \
+  read_plaintext_pattern_fuzzer
 mkdir -p build/fuzz/corpus
 build/fuzz/tests/storage/read_model_text_fuzzer build/fuzz/corpus Tesserine GameOfLife Evolution \
   tests/storage/golden tests/storage/fuzz-regressions -dict=tests/storage/ReadModelText.dict \
   -max_len=16384 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ -print_final_stats=1
+
+# The same for the two pattern readers, a shorter time each, seeded with the
+# test patterns.
+for format in rle plaintext; do
+  mkdir -p "build/fuzz/corpus-$format"
+  "build/fuzz/tests/storage/read_${format}_pattern_fuzzer" "build/fuzz/corpus-$format" \
+    tests/storage/pattern-seeds tests/storage/golden -dict=tests/storage/ReadPattern.dict \
+    -max_len=16384 -max_total_time=20 -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ \
+    -print_final_stats=1
+done
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

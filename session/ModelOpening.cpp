@@ -2,6 +2,7 @@
 
 #include "ModelFile.h"
 #include "ModelFileKind.h"
+#include "PatternFile.h"
 #include "TMatrixManager.h"
 
 #include <stdexcept>
@@ -17,9 +18,18 @@ void ReadOpenedModel(TMatrixManager& Model, const std::string& FileName) {
 }
 
 std::unique_ptr<TMatrixManager> OpenModelFile(const std::string& FileName) {
+    if (PatternFormatOfFileName(FileName))
+        return OpenPatternFile(FileName);
     std::unique_ptr<TMatrixManager> model = CreateModelForFile(FileName);
     if (!model)
         throw std::invalid_argument("The extension of \"" + FileName + "\" names no kind of model");
     ReadOpenedModel(*model, FileName);
     return model;
+}
+
+void SaveOpenedModel(const TMatrixManager& Model, const std::string& FileName) {
+    if (PatternFormatOfFileName(FileName))
+        SavePatternFile(Model, FileName);
+    else
+        SaveModelFile(Model, FileName);
 }

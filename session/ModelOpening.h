@@ -16,6 +16,12 @@ std::unique_ptr<TMatrixManager> CreateModelForFile(const std::string& FileName);
 // Reads the file into Model and makes the grid read its first state.
 void ReadOpenedModel(TMatrixManager& Model, const std::string& FileName);
 
-// A new model of the file's kind, read as opened. The caller has checked
-// that the extension names a kind; std::invalid_argument otherwise.
+// A new model of the file's kind, read as opened; a pattern file (".rle",
+// ".cells") opens as the model that its pattern makes (OpenPatternFile). The
+// caller has checked that the extension names a kind or a pattern format;
+// std::invalid_argument otherwise.
 std::unique_ptr<TMatrixManager> OpenModelFile(const std::string& FileName);
+
+// Writes Model as a pattern when the file's extension names a pattern format
+// (SavePatternFile), otherwise as a model file (SaveModelFile).
+void SaveOpenedModel(const TMatrixManager& Model, const std::string& FileName);

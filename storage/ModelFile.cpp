@@ -15,6 +15,10 @@
 
 namespace {
 
+// The part of a text file read at a time: large enough that a big file takes
+// few system calls, small enough to be nothing beside the text.
+constexpr std::size_t ReadPartBytes = std::size_t(64) << 10;
+
 std::string FullPathOf(const std::string& FileName) {
     std::error_code Error;
     const std::filesystem::path Path = std::filesystem::absolute(FileName, Error);
@@ -97,9 +101,30 @@ void LoadModelFile(TMatrixManager& Model, const std::string& FileName) {
 }
 
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName) {
-    const std::string text = ModelTextOf(Model);
+    SaveTextFile(ModelTextOf(Model), FileName);
+}
+
+// The file is read in parts up to its end, which may lie past the size it
+// had when it was opened; no more than MaxBytes are ever held.
+std::string LoadTextFile(const std::string& FileName, std::size_t MaxBytes) {
+    const TFileHandle handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const std::size_t size = CheckRegularFile(FileName, handle);
+    if (size > MaxBytes)
+        RaiseOpenError(FileName, EFBIG);
+    std::string text;
+    text.reserve(size);
+    std::string part(ReadPartBytes, '\0');
+    while (const std::size_t count = ReadSome(handle, FileName, part.data(), part.size())) {
+        if (text.size() + count > MaxBytes)
+            RaiseOpenError(FileName, EFBIG);
+        text.append(part, 0, count);
+    }
+    return text;
+}
+
+void SaveTextFile(const std::string& Text, const std::string& FileName) {
     try {
-        ReplaceFile(FileName, text);
+        ReplaceFile(FileName, Text);
     } catch (const EFileReplaceError& Error) {
         throw EFileCreateError(Error.FullPath(), Error.Reason());
     }

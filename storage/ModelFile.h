@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class TMatrixManager;
@@ -20,3 +21,9 @@ void LoadModelFile(TMatrixManager& Model, const std::string& FileName);
 // link...), raises EFileCreateError "Cannot create file "%s". %s" with the
 // full path and the reason.
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName);
+
+// The same two rules for a file's whole text, for the pattern files. Reading
+// refuses a file of more than MaxBytes with EFileOpenError and the reason
+// "File too large", and never holds more than MaxBytes of it.
+std::string LoadTextFile(const std::string& FileName, std::size_t MaxBytes);
+void SaveTextFile(const std::string& Text, const std::string& FileName);

@@ -14,16 +14,31 @@ std::string_view FileNamePart(std::string_view FileName) {
     return Separator == std::string_view::npos ? FileName : FileName.substr(Separator + 1);
 }
 
+// From the last "." of the file name part on; empty when there is none.
+std::string_view ExtensionOf(std::string_view FileName) {
+    const std::string_view name = FileNamePart(FileName);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
 } // namespace
 
 std::optional<TModelKind> ModelKindOfFileName(std::string_view FileName) {
-    const std::string_view Name = FileNamePart(FileName);
-    const std::size_t Dot = Name.find_last_of('.');
-    if (Dot == std::string_view::npos)
+    const std::string_view extension = ExtensionOf(FileName);
+    if (extension.empty())
         return std::nullopt;
     for (const TModelKind Kind : AllKinds)
-        if (SameText(Name.substr(Dot), ModelFileExtension(Kind)))
+        if (SameText(extension, ModelFileExtension(Kind)))
             return Kind;
+    return std::nullopt;
+}
+
+std::optional<TPatternFormat> PatternFormatOfFileName(std::string_view FileName) {
+    const std::string_view extension = ExtensionOf(FileName);
+    if (SameText(extension, ".rle"))
+        return TPatternFormat::Rle;
+    if (SameText(extension, ".cells"))
+        return TPatternFormat::Plaintext;
     return std::nullopt;
 }
 

@@ -34,4 +34,17 @@ TEST(ModelOpening, MakesTheGridReadTheFirstState) {
     EXPECT_THROW(OpenModelFile(Root + "/Tesserine/NoSuchModel.tsn"), EFileOpenError);
 }
 
+TEST(ModelOpening, OpensPatternFilesAsTheModelTheirRuleNames) {
+    const std::string seeds = Root + "/tests/storage/pattern-seeds/";
+    const std::pair<const char*, const char*> cases[] = {{"glider.rle", "TGameOfLife"},
+                                                         {"multi-state.rle", "TTesserine"},
+                                                         {"glider.cells", "TGameOfLife"}};
+    for (const auto& [fileName, className] : cases) {
+        const std::unique_ptr<TMatrixManager> model = OpenModelFile(seeds + fileName);
+        EXPECT_STREQ(model->ClassName(), className) << fileName;
+        EXPECT_GT(model->ActivePixelsCount(), 0) << fileName;
+        EXPECT_EQ(model->FirstMatrix(), model->PixelsMatrix()) << fileName;
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "GoldenFile.h"
 #include "ModelText.h"
 #include "TGameOfLife.h"
 #include "TTesserine.h"
@@ -5,23 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
 
 using namespace std::string_literals;
-
-// The golden files are written by hand from the format's rules. After a
-// deliberate change of the format, run the tests once with
-// TESSERINE_UPDATE_GOLDEN=1 to rewrite them, and review the difference.
-void ExpectGolden(const std::string& Actual, const std::string& Name) {
-    const std::filesystem::path File = std::filesystem::path(STORAGE_TEST_DATA) / "golden" / Name;
-    if (std::getenv("TESSERINE_UPDATE_GOLDEN") != nullptr)
-        std::ofstream(File, std::ios::binary) << Actual;
-    EXPECT_EQ(ReadFileBytes(File), Actual) << Name;
-}
 
 constexpr const char* CrossGrid = "222222222"
                                   "200000002"

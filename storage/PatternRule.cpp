@@ -1,0 +1,125 @@
+#include "PatternRule.h"
+
+#include "PatternTextPieces.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace {
+
+// A set of neighbour counts, bit n for n neighbours.
+using TCountSet = unsigned;
+
+constexpr TCountSet LifeBirth = 1u << 3;
+constexpr TCountSet LifeSurvival = (1u << 2) | (1u << 3);
+constexpr TCountSet OddCounts = (1u << 1) | (1u << 3) | (1u << 5) | (1u << 7);
+// Nine digits are more than any grid size could need, and always fit an int.
+constexpr std::size_t MaxSizeDigits = 9;
+
+struct TCountSets {
+    TCountSet Birth = 0;
+    TCountSet Survival = 0;
+};
+
+// Takes the neighbour digits at the start of Text into Set.
+std::string_view TakeCounts(std::string_view Text, TCountSet& Set) {
+    while (!Text.empty() && Text.front() >= '0' && Text.front() <= '8') {
+        Set |= 1u << (Text.front() - '0');
+        Text.remove_prefix(1);
+    }
+    return Text;
+}
+
+// "23/3": survival counts, a slash, birth counts.
+std::optional<TCountSets> NumericCounts(std::string_view Text) {
+    TCountSets sets;
+    Text = TakeCounts(Text, sets.Survival);
+    if (Text.empty() || Text.front() != '/')
+        return std::nullopt;
+    Text = TakeCounts(Text.substr(1), sets.Birth);
+    if (!Text.empty())
+        return std::nullopt;
+    return sets;
+}
+
+// "B3/S23", "S23/B3", "B3S23": each letter once, with its counts.
+std::optional<TCountSets> LetteredCounts(std::string_view Text) {
+    TCountSets sets;
+    bool birthSeen = false;
+    bool survivalSeen = false;
+    while (!Text.empty()) {
+        const char letter = char(std::toupper(static_cast<unsigned char>(Text.front())));
+        bool& seen = letter == 'B' ? birthSeen : survivalSeen;
+        if ((letter != 'B' && letter != 'S') || seen)
+            return std::nullopt;
+        seen = true;
+        Text = TakeCounts(Text.substr(1), letter == 'B' ? sets.Birth : sets.Survival);
+        if (!Text.empty() && Text.front() == '/' && Text.size() > 1)
+            Text.remove_prefix(1);
+    }
+    return sets;
+}
+
+// Text is not empty.
+std::optional<TModelKind> KindOfCounts(std::string_view Text) {
+    const bool numeric =
+        std::isdigit(static_cast<unsigned char>(Text.front())) || Text.front() == '/';
+    const std::optional<TCountSets> sets = numeric ? NumericCounts(Text) : LetteredCounts(Text);
+    if (!sets)
+        return std::nullopt;
+    if (sets->Birth == LifeBirth && sets->Survival == LifeSurvival)
+        return TModelKind::GameOfLife;
+    if (sets->Birth == OddCounts && sets->Survival == OddCounts)
+        return TModelKind::Tesserine;
+    return std::nullopt;
+}
+
+std::optional<int> SizeOf(std::string_view Digits) {
+    int size = 0;
+    const auto [end, error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), size);
+    if (Digits.empty() || Digits.size() > MaxSizeDigits || error != std::errc() ||
+        end != Digits.data() + Digits.size())
+        return std::nullopt;
+    return size;
+}
+
+// ":P<columns>,<rows>"; a size of 0 leaves that direction unbounded.
+bool TakeGridSuffix(std::string_view Suffix, TPatternRule& Rule) {
+    if (Suffix.empty() || std::toupper(static_cast<unsigned char>(Suffix.front())) != 'P')
+        return false;
+    Suffix.remove_prefix(1);
+    const std::size_t comma = Suffix.find(',');
+    if (comma == std::string_view::npos)
+        return false;
+    const std::optional<int> columns = SizeOf(Suffix.substr(0, comma));
+    const std::optional<int> rows = SizeOf(Suffix.substr(comma + 1));
+    if (!columns || !rows)
+        return false;
+    if (*columns > 0)
+        Rule.GridColumns = columns;
+    if (*rows > 0)
+        Rule.GridRows = rows;
+    return true;
+}
+
+} // namespace
+
+std::optional<TPatternRule> ParsePatternRule(std::string_view Text) {
+    Text = Trimmed(Text);
+    TPatternRule rule;
+    const std::size_t colon = Text.find(':');
+    if (colon != std::string_view::npos && !TakeGridSuffix(Text.substr(colon + 1), rule))
+        return std::nullopt;
+    const std::string_view counts = Text.substr(0, colon);
+    if (counts.empty())
+        return colon == std::string_view::npos ? std::optional(rule) : std::nullopt;
+    const std::optional<TModelKind> kind = KindOfCounts(counts);
+    if (!kind)
+        return std::nullopt;
+    rule.Kind = *kind;
+    return rule;
+}
+
+std::string_view PatternRuleName(TModelKind Kind) {
+    return Kind == TModelKind::Tesserine ? "B1357/S1357" : "B3/S23";
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TCellCode.h"
+#include "TModelKind.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A pattern as a pattern text describes it, before it becomes a model: its
+// cells in the smallest box that the text gives (its header's size, or the
+// cells' own extent), its name and comments, and the kind of model and the
+// grid that its rule asks for. Made by the RLE and plaintext readers, turned
+// into a model by ModelOfPattern. Columns and Rows never exceed the grid
+// limits of EngineLimits.
+struct TPattern {
+    int Columns = 0;
+    int Rows = 0;
+    // Row after row from the top, Columns × Rows codes.
+    std::vector<TCellCode> Cells;
+
+    // From "#N" or "!Name:"; nothing when the text names no pattern.
+    std::optional<std::string> Caption;
+    std::vector<std::string> Comments;
+
+    TModelKind Kind = TModelKind::GameOfLife;
+    // The grid's exact size in either direction, when the rule bounds it
+    // there; otherwise the grid is made to fit the pattern.
+    std::optional<int> GridColumns;
+    std::optional<int> GridRows;
+
+    TCellCode CellAt(int Row, int Col) const {
+        return Cells[std::size_t(Row) * std::size_t(Columns) + std::size_t(Col)];
+    }
+};

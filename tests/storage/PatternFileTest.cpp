@@ -1,0 +1,93 @@
+#include "PatternFile.h"
+#include "EngineLimits.h"
+#include "ModelFileKind.h"
+#include "PatternTestSupport.h"
+#include "PlaintextPattern.h"
+#include "RlePattern.h"
+#include "TEvolution.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class PatternFile : public testing::Test {
+protected:
+    TTemporaryFolder FFolder;
+};
+
+struct TFormatCase {
+    const char* FileName;
+    std::optional<TPatternFormat> Format;
+};
+
+class PatternFileName : public testing::TestWithParam<TFormatCase> {};
+
+} // namespace
+
+TEST_P(PatternFileName, GivesTheFormat) {
+    EXPECT_EQ(PatternFormatOfFileName(GetParam().FileName), GetParam().Format);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extensions, PatternFileName,
+                         testing::Values(TFormatCase{"glider.rle", TPatternFormat::Rle},
+                                         TFormatCase{"/a.b/GLIDER.RLE", TPatternFormat::Rle},
+                                         TFormatCase{"gun.cells", TPatternFormat::Plaintext},
+                                         TFormatCase{"gun.Cells", TPatternFormat::Plaintext},
+                                         TFormatCase{"gun.tsn", std::nullopt},
+                                         TFormatCase{"rle", std::nullopt},
+                                         TFormatCase{"x.rle/gun", std::nullopt},
+                                         TFormatCase{"gun.rle.txt", std::nullopt}));
+
+TEST_F(PatternFile, OpensByExtension) {
+    const auto rle = FFolder.WriteFile("Glider.RLE", "#N Named\nx = 3, y = 3\nbob$2bo$3o!\n");
+    const auto cells = FFolder.WriteFile("Blinker.cells", "!A row.\nOOO\n");
+    const auto fromRle = OpenPatternFile(rle.string());
+    EXPECT_EQ(fromRle->Caption(), "Named");
+    EXPECT_EQ(fromRle->ActivePixelsCount(), 5);
+    const auto fromCells = OpenPatternFile(cells.string());
+    EXPECT_STREQ(fromCells->ClassName(), "TGameOfLife");
+    EXPECT_EQ(fromCells->Caption(), "Blinker");
+    EXPECT_EQ(fromCells->Comments(), std::vector<std::string>{"A row."});
+    EXPECT_EQ(fromCells->ActivePixelsCount(), 3);
+    EXPECT_EQ(fromCells->FirstMatrix(), fromCells->PixelsMatrix());
+}
+
+TEST_F(PatternFile, SavesByExtensionAndReadsBack) {
+    const auto model = ModelOfPicture(TModelKind::GameOfLife, {".O.", "..O", "OOO"});
+    const std::string rle = (FFolder.Path() / "glider.rle").string();
+    const std::string cells = (FFolder.Path() / "glider.CELLS").string();
+    SavePatternFile(*model, rle);
+    SavePatternFile(*model, cells);
+    EXPECT_EQ(ReadFileBytes(rle), RleTextOf(*model));
+    EXPECT_EQ(ReadFileBytes(cells), PlaintextOf(*model));
+    EXPECT_EQ(PictureOf(*OpenPatternFile(rle)), PictureOf(*model));
+}
+
+TEST_F(PatternFile, RefusedModelLeavesTheOldFile) {
+    const auto file = FFolder.WriteFile("old.rle", "the user's old content");
+    const TEvolution evolution;
+    EXPECT_THROW(SavePatternFile(evolution, file.string()), EStorageError);
+    EXPECT_EQ(ReadFileBytes(file), "the user's old content");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder.Path()), {}), 1);
+}
+
+TEST_F(PatternFile, ReadsOnlyRegularFilesOfSaneSize) {
+    const std::filesystem::path missing = FFolder.Path() / "missing.rle";
+    EXPECT_EQ(MessageOf([&] { OpenPatternFile(missing.string()); }),
+              "Cannot open file \"" + missing.string() + "\". No such file or directory");
+    EXPECT_EQ(MessageOf([&] { OpenPatternFile("/dev/zero"); }),
+              "Cannot open file \"/dev/zero\". Not a regular file");
+    const auto huge = FFolder.WriteFile("huge.rle", "");
+    std::filesystem::resize_file(huge, EngineLimits::MaxPatternFileBytes + 1);
+    EXPECT_EQ(MessageOf([&] { OpenPatternFile(huge.string()); }),
+              "Cannot open file \"" + huge.string() + "\". File too large");
+}
+
+TEST_F(PatternFile, PatternErrorsPassThrough) {
+    const auto file = FFolder.WriteFile("bad.rle", "#N Bad\nx = 3, y = 3, rule = B36/S23\n3o!\n");
+    EXPECT_EQ(MessageOf([&] { OpenPatternFile(file.string()); }),
+              "Line 2: Unsupported rule \"B36/S23\"");
+}

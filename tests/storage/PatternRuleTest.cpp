@@ -1,0 +1,42 @@
+#include "PatternRule.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct TRuleCase {
+    const char* Text;
+    std::optional<TModelKind> Kind;
+};
+
+class PatternRuleNames : public testing::TestWithParam<TRuleCase> {};
+
+} // namespace
+
+TEST_P(PatternRuleNames, NameTheKindOrNothing) {
+    const std::optional<TPatternRule> rule = ParsePatternRule(GetParam().Text);
+    const std::optional<TModelKind> kind = rule ? std::optional(rule->Kind) : std::nullopt;
+    EXPECT_EQ(kind, GetParam().Kind) << GetParam().Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, PatternRuleNames,
+    testing::Values(
+        TRuleCase{"B3/S23", TModelKind::GameOfLife}, TRuleCase{" b3/s23 ", TModelKind::GameOfLife},
+        TRuleCase{"B3S23", TModelKind::GameOfLife}, TRuleCase{"S23/B3", TModelKind::GameOfLife},
+        TRuleCase{"23/3", TModelKind::GameOfLife}, TRuleCase{"B3/S32", TModelKind::GameOfLife},
+        TRuleCase{"", TModelKind::GameOfLife}, TRuleCase{"B1357/S1357", TModelKind::Tesserine},
+        TRuleCase{"1357/1357", TModelKind::Tesserine},
+        TRuleCase{"B1357/S1357:P10,10", TModelKind::Tesserine}, TRuleCase{"B36/S23", std::nullopt},
+        TRuleCase{"3/23", std::nullopt}, TRuleCase{"B3/S23/", std::nullopt},
+        TRuleCase{"B3/B3", std::nullopt}, TRuleCase{"B3/S239", std::nullopt},
+        TRuleCase{"Life", std::nullopt}, TRuleCase{"B3/S23:T10,10", std::nullopt},
+        TRuleCase{"B3/S23:P10", std::nullopt}, TRuleCase{"B3/S23:P1234567890,1", std::nullopt},
+        TRuleCase{":P10,10", std::nullopt}));
+
+TEST(PatternRuleNames, WrittenNamesReadBackAsTheirKind) {
+    for (const TModelKind kind : {TModelKind::GameOfLife, TModelKind::Tesserine})
+        EXPECT_EQ(ParsePatternRule(PatternRuleName(kind))->Kind, kind);
+}
