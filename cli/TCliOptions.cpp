@@ -7,11 +7,11 @@
 namespace {
 
 std::uint64_t MoveCountOf(std::string_view Text) {
-    std::uint64_t Count = 0;
-    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Count);
+    std::uint64_t count = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), count);
     if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size())
         throw EUsageError("--moves needs a number of moves, not \"" + std::string(Text) + "\"");
-    return Count;
+    return count;
 }
 
 // Walks the arguments; an option that takes a value takes the next argument.
@@ -56,20 +56,20 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
 } // namespace
 
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
-    TCliOptions Options;
-    TArgumentReader Reader(Arguments);
-    while (!Reader.AtEnd())
-        TakeArgument(Reader.Take(), Reader, Options);
-    if (Options.Help)
-        return Options;
-    if (Options.ModelFile.empty())
+    TCliOptions options;
+    TArgumentReader reader(Arguments);
+    while (!reader.AtEnd())
+        TakeArgument(reader.Take(), reader, options);
+    if (options.Help)
+        return options;
+    if (options.ModelFile.empty())
         throw EUsageError("no model file given");
-    if (Options.GifFile && Options.StillFile)
+    if (options.GifFile && options.StillFile)
         throw EUsageError("--gif and --still cannot be given together");
-    if (!ModelKindOfFileName(Options.ModelFile) && !PatternFormatOfFileName(Options.ModelFile))
+    if (!ModelKindOfFileName(options.ModelFile) && !PatternFormatOfFileName(options.ModelFile))
         throw EUsageError("the model file must end in .tsn, .evo, .gl, .rle or .cells: " +
-                          Options.ModelFile);
-    return Options;
+                          options.ModelFile);
+    return options;
 }
 
 std::string_view CliUsage() {

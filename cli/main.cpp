@@ -10,23 +10,23 @@
 // Ctrl+C or a kill leaves no half-written file behind.
 int main(int ArgumentCount, char** ArgumentValues) {
     RemoveTemporaryFileOnSignals();
-    const std::vector<std::string_view> Arguments(ArgumentValues + 1,
+    const std::vector<std::string_view> arguments(ArgumentValues + 1,
                                                   ArgumentValues + ArgumentCount);
     try {
-        const TCliOptions Options = ParseCliOptions(Arguments);
-        if (Options.Help) {
+        const TCliOptions options = ParseCliOptions(arguments);
+        if (options.Help) {
             std::cout << CliUsage();
             return 0;
         }
-        RunCli(Options, std::cout);
+        RunCli(options, std::cout);
         std::cout.flush();
         return std::cout ? 0 : 1;
-    } catch (const EUsageError& Error) {
-        std::cerr << "tesserine-cli: " << Error.what() << "\n\n" << CliUsage();
+    } catch (const EUsageError& error) {
+        std::cerr << "tesserine-cli: " << error.what() << "\n\n" << CliUsage();
         return 2;
-    } catch (const std::exception& Error) {
+    } catch (const std::exception& error) {
         std::cout.flush();
-        std::cerr << Error.what() << '\n';
+        std::cerr << error.what() << '\n';
         return 1;
     }
 }

@@ -30,18 +30,18 @@ inline TWord LittleEndian(TWord Word) {
 }
 
 inline TWord LoadChunk(const char* Characters) {
-    TWord Chunk;
-    std::memcpy(&Chunk, Characters, sizeof Chunk);
-    return LittleEndian(Chunk);
+    TWord chunk;
+    std::memcpy(&chunk, Characters, sizeof chunk);
+    return LittleEndian(chunk);
 }
 
 // Bit k of Bits becomes byte k, 0 or 1.
 inline constexpr std::array<TWord, 256> SpreadTable = [] {
-    std::array<TWord, 256> Table{};
-    for (unsigned Bits = 0; Bits < Table.size(); ++Bits)
-        for (int Bit = 0; Bit < CellsPerChunk; ++Bit)
-            Table[Bits] |= TWord((Bits >> Bit) & 1) << (8 * Bit);
-    return Table;
+    std::array<TWord, 256> table{};
+    for (unsigned bits = 0; bits < table.size(); ++bits)
+        for (int bit = 0; bit < CellsPerChunk; ++bit)
+            table[bits] |= TWord((bits >> bit) & 1) << (8 * bit);
+    return table;
 }();
 
 // The low bit of each byte k becomes bit k: the multiplier moves each of them
@@ -59,10 +59,10 @@ inline TWord EncodeChunk(unsigned ActiveBits, unsigned WallBits) {
 // Each byte is compared on its low seven bits, where adding a bias cannot
 // carry into the next byte; a byte with the high bit set is invalid anyway.
 inline TWord InvalidCharacters(TWord Chunk) {
-    const TWord Low = Chunk & ~HighBitOfEachByte;
-    const TWord AtLeastZero = Low + EachByte * (0x80 - '0');
-    const TWord AboveTwo = Low + EachByte * (0x80 - '3');
-    return (Chunk | ~AtLeastZero | AboveTwo) & HighBitOfEachByte;
+    const TWord low = Chunk & ~HighBitOfEachByte;
+    const TWord atLeastZero = low + EachByte * (0x80 - '0');
+    const TWord aboveTwo = low + EachByte * (0x80 - '3');
+    return (Chunk | ~atLeastZero | aboveTwo) & HighBitOfEachByte;
 }
 
 inline bool IsCellDigit(char Character) {
@@ -80,15 +80,15 @@ inline constexpr int CellsPerWord = 64;
 
 // Eight chunks of eight, for any processor.
 inline TDigitWord ReadDigitWordByChunks(const char* Characters) {
-    TDigitWord Word{true, 0, 0};
-    for (int Chunk = 0; Chunk < CellsPerWord / CellsPerChunk; ++Chunk) {
-        const TWord Text = LoadChunk(Characters + Chunk * CellsPerChunk);
-        const TWord Digits = Text - EachByte * '0';
-        Word.AllDigits &= InvalidCharacters(Text) == 0;
-        Word.Active |= TWord(GatherLowBits(Digits)) << (Chunk * CellsPerChunk);
-        Word.Wall |= TWord(GatherLowBits(Digits >> 1)) << (Chunk * CellsPerChunk);
+    TDigitWord word{true, 0, 0};
+    for (int chunk = 0; chunk < CellsPerWord / CellsPerChunk; ++chunk) {
+        const TWord text = LoadChunk(Characters + chunk * CellsPerChunk);
+        const TWord digits = text - EachByte * '0';
+        word.AllDigits &= InvalidCharacters(text) == 0;
+        word.Active |= TWord(GatherLowBits(digits)) << (chunk * CellsPerChunk);
+        word.Wall |= TWord(GatherLowBits(digits >> 1)) << (chunk * CellsPerChunk);
     }
-    return Word;
+    return word;
 }
 
 #if defined(__SSE2__)
@@ -97,20 +97,21 @@ inline TDigitWord ReadDigitWordByChunks(const char* Characters) {
 // '0' is 0, 1 or 2 exactly when no byte has a bit above bit 1 and no byte
 // has both, which is checked once for all of them.
 inline TDigitWord ReadDigitWordByVectors(const char* Characters) {
-    const __m128i Zero = _mm_set1_epi8('0');
-    __m128i Bits = _mm_setzero_si128();
-    TDigitWord Word{true, 0, 0};
-    for (int Block = 0; Block < 4; ++Block) {
-        const __m128i Digits = _mm_sub_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(Characters + 16 * Block)), Zero);
-        Bits = _mm_or_si128(Bits, Digits);
-        Word.Active |= TWord(unsigned(_mm_movemask_epi8(_mm_slli_epi64(Digits, 7)))) << (16 * Block);
-        Word.Wall |= TWord(unsigned(_mm_movemask_epi8(_mm_slli_epi64(Digits, 6)))) << (16 * Block);
+    const __m128i zero = _mm_set1_epi8('0');
+    __m128i bits = _mm_setzero_si128();
+    TDigitWord word{true, 0, 0};
+    for (int block = 0; block < 4; ++block) {
+        const __m128i digits = _mm_sub_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(Characters + 16 * block)), zero);
+        bits = _mm_or_si128(bits, digits);
+        word.Active |= TWord(unsigned(_mm_movemask_epi8(_mm_slli_epi64(digits, 7))))
+                       << (16 * block);
+        word.Wall |= TWord(unsigned(_mm_movemask_epi8(_mm_slli_epi64(digits, 6)))) << (16 * block);
     }
-    const __m128i Higher = _mm_and_si128(Bits, _mm_set1_epi8(char(0xFC)));
-    Word.AllDigits = _mm_movemask_epi8(_mm_cmpeq_epi8(Higher, _mm_setzero_si128())) == 0xFFFF &&
-                     (Word.Active & Word.Wall) == 0;
-    return Word;
+    const __m128i higher = _mm_and_si128(bits, _mm_set1_epi8(char(0xFC)));
+    word.AllDigits = _mm_movemask_epi8(_mm_cmpeq_epi8(higher, _mm_setzero_si128())) == 0xFFFF &&
+                     (word.Active & word.Wall) == 0;
+    return word;
 }
 #endif
 

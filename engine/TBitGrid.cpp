@@ -57,19 +57,19 @@ void DecodeRow(const char* In, int Columns, TBitGrid::TWord* Active, TBitGrid::T
 // bit 0 on; the bits of the last word past Count become zero.
 void CopyBits(const std::vector<TBitGrid::TWord>& Source, std::int64_t First, int Count,
               TBitGrid::TWord* Target) {
-    constexpr int WordBits = TBitGrid::WordBits;
-    const std::size_t FirstWord = std::size_t(First / WordBits);
-    const int Shift = int(First % WordBits);
-    const int Words = (Count + WordBits - 1) / WordBits;
-    for (int Word = 0; Word < Words; ++Word) {
-        const std::size_t At = FirstWord + std::size_t(Word);
-        TBitGrid::TWord Bits = Source[At] >> Shift;
-        if (Shift != 0 && At + 1 < Source.size())
-            Bits |= Source[At + 1] << (WordBits - Shift);
-        Target[Word] = Bits;
+    constexpr int wordBits = TBitGrid::WordBits;
+    const std::size_t firstWord = std::size_t(First / wordBits);
+    const int shift = int(First % wordBits);
+    const int words = (Count + wordBits - 1) / wordBits;
+    for (int word = 0; word < words; ++word) {
+        const std::size_t at = firstWord + std::size_t(word);
+        TBitGrid::TWord bits = Source[at] >> shift;
+        if (shift != 0 && at + 1 < Source.size())
+            bits |= Source[at + 1] << (wordBits - shift);
+        Target[word] = bits;
     }
-    if (const int TailBits = Count % WordBits; TailBits != 0)
-        Target[Words - 1] &= (TBitGrid::TWord(1) << TailBits) - 1;
+    if (const int tailBits = Count % wordBits; tailBits != 0)
+        Target[words - 1] &= (TBitGrid::TWord(1) << tailBits) - 1;
 }
 
 } // namespace

@@ -9,15 +9,15 @@ void TMatrixChangeSignal::Subscribe(const std::shared_ptr<const TListener>& List
 
 bool TMatrixChangeSignal::IsSubscribed(const std::shared_ptr<const TListener>& Listener) const {
     return std::any_of(FListeners.begin(), FListeners.end(),
-                       [&Listener](const std::weak_ptr<const TListener>& listener) {
-                           return listener.lock() == Listener;
+                       [&Listener](const std::weak_ptr<const TListener>& Entry) {
+                           return Entry.lock() == Listener;
                        });
 }
 
 std::size_t TMatrixChangeSignal::ListenerCount() const {
     return std::size_t(std::count_if(
         FListeners.begin(), FListeners.end(),
-        [](const std::weak_ptr<const TListener>& listener) { return !listener.expired(); }));
+        [](const std::weak_ptr<const TListener>& Entry) { return !Entry.expired(); }));
 }
 
 // Only the listeners present when the raise starts are called; the count is
@@ -38,6 +38,7 @@ void TMatrixChangeSignal::Raise() {
 }
 
 void TMatrixChangeSignal::DropReleasedListeners() {
-    std::erase_if(FListeners,
-                  [](const std::weak_ptr<const TListener>& listener) { return listener.expired(); });
+    std::erase_if(FListeners, [](const std::weak_ptr<const TListener>& Entry) {
+        return Entry.expired();
+    });
 }

@@ -9,8 +9,8 @@
 
 namespace {
 bool IsIdentifier(const std::string& Value) {
-    const auto isStart = [](unsigned char c) { return std::isalpha(c) || c == '_'; };
-    const auto isPart = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    const auto isStart = [](unsigned char C) { return std::isalpha(C) || C == '_'; };
+    const auto isPart = [](unsigned char C) { return std::isalnum(C) || C == '_'; };
     if (Value.empty() || !isStart(static_cast<unsigned char>(Value[0])))
         return false;
     for (const char c : Value)
@@ -222,4 +222,3 @@ void TMatrixManager::SetCellCode(int Row, int Col, TCellCode Code) {
     if (FGrid.Contains(Row, Col))
         FGrid.SetCode(Row, Col, Code);
 }
-

@@ -32,24 +32,24 @@ public:
     bool Append(std::string_view Characters) {
         if (Characters.size() != WordBits)
             return AppendAnyLength(Characters);
-        const CellTextChunks::TDigitWord Digits = CellTextChunks::ReadDigitWord(Characters.data());
-        if (Digits.AllDigits)
-            AppendBits(Digits.Active, Digits.Wall, WordBits);
-        return Digits.AllDigits;
+        const CellTextChunks::TDigitWord digits = CellTextChunks::ReadDigitWord(Characters.data());
+        if (digits.AllDigits)
+            AppendBits(digits.Active, digits.Wall, WordBits);
+        return digits.AllDigits;
     }
     // Appends Count characters given by their bits (bit i for the i-th);
     // the bits past Count must be zero.
     void AppendBits(TWord Active, TWord Wall, int Count) {
-        const int Shift = int(FLength % WordBits);
-        if (Shift == 0) {
+        const int shift = int(FLength % WordBits);
+        if (shift == 0) {
             FActive.push_back(Active);
             FWall.push_back(Wall);
         } else {
-            FActive.back() |= Active << Shift;
-            FWall.back() |= Wall << Shift;
-            if (Shift + Count > WordBits) {
-                FActive.push_back(Active >> (WordBits - Shift));
-                FWall.push_back(Wall >> (WordBits - Shift));
+            FActive.back() |= Active << shift;
+            FWall.back() |= Wall << shift;
+            if (shift + Count > WordBits) {
+                FActive.push_back(Active >> (WordBits - shift));
+                FWall.push_back(Wall >> (WordBits - shift));
             }
         }
         FLength += Count;

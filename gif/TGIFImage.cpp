@@ -130,7 +130,7 @@ void TGIFImage::SaveToFile(const std::string& FileName) {
             SaveToStream(stream);
             buffer.WritePending();
         });
-    } catch (const EFileReplaceError& Error) {
-        throw EGIFCreateError(Error.what());
+    } catch (const EFileReplaceError& error) {
+        throw EGIFCreateError(error.what());
     }
 }

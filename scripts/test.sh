@@ -37,6 +37,9 @@ for format in rle plaintext; do
     -print_final_stats=1
 done
 
+# The spelling of parameters and local variables, over every file of ours.
+scripts/check-naming.sh
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -20,9 +20,9 @@ namespace {
 constexpr std::size_t ReadPartBytes = std::size_t(64) << 10;
 
 std::string FullPathOf(const std::string& FileName) {
-    std::error_code Error;
-    const std::filesystem::path Path = std::filesystem::absolute(FileName, Error);
-    return Error ? FileName : Path.lexically_normal().string();
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(FileName, error);
+    return error ? FileName : path.lexically_normal().string();
 }
 
 std::string SystemReason(int ErrorNumber) {
@@ -45,9 +45,9 @@ public:
     // Closes now and tells whether the close succeeded (it can report a
     // failed write).
     bool Close() {
-        const int Descriptor = FDescriptor;
+        const int descriptor = FDescriptor;
         FDescriptor = -1;
-        return ::close(Descriptor) == 0;
+        return ::close(descriptor) == 0;
     }
 
 private:
@@ -64,23 +64,23 @@ private:
 std::size_t CheckRegularFile(const std::string& FileName, const TFileHandle& Handle) {
     if (Handle.Descriptor() < 0)
         RaiseOpenError(FileName, errno);
-    struct stat Status {};
-    if (::fstat(Handle.Descriptor(), &Status) != 0)
+    struct stat status {};
+    if (::fstat(Handle.Descriptor(), &status) != 0)
         RaiseOpenError(FileName, errno);
-    if (S_ISDIR(Status.st_mode))
+    if (S_ISDIR(status.st_mode))
         RaiseOpenError(FileName, EISDIR);
-    if (!S_ISREG(Status.st_mode))
+    if (!S_ISREG(status.st_mode))
         throw EFileOpenError(FullPathOf(FileName), "Not a regular file");
-    return std::size_t(Status.st_size);
+    return std::size_t(status.st_size);
 }
 
 // The next bytes of an open file; 0 at its end.
 std::size_t ReadSome(const TFileHandle& Handle, const std::string& FileName, char* Buffer,
                      std::size_t Capacity) {
     for (;;) {
-        const ssize_t Count = ::read(Handle.Descriptor(), Buffer, Capacity);
-        if (Count >= 0)
-            return std::size_t(Count);
+        const ssize_t count = ::read(Handle.Descriptor(), Buffer, Capacity);
+        if (count >= 0)
+            return std::size_t(count);
         if (errno != EINTR)
             RaiseOpenError(FileName, errno);
     }
@@ -91,13 +91,13 @@ std::size_t ReadSome(const TFileHandle& Handle, const std::string& FileName, cha
 // The file is read in parts as the reader goes, up to its end, which may lie
 // past the size it had when it was opened.
 void LoadModelFile(TMatrixManager& Model, const std::string& FileName) {
-    const TFileHandle Handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    const std::size_t Size = CheckRegularFile(FileName, Handle);
+    const TFileHandle handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const std::size_t size = CheckRegularFile(FileName, handle);
     ReadModelText(
-        [&Handle, &FileName](char* Buffer, std::size_t Capacity) {
-            return ReadSome(Handle, FileName, Buffer, Capacity);
+        [&handle, &FileName](char* Buffer, std::size_t Capacity) {
+            return ReadSome(handle, FileName, Buffer, Capacity);
         },
-        Size, Model);
+        size, Model);
 }
 
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName) {
@@ -125,7 +125,7 @@ std::string LoadTextFile(const std::string& FileName, std::size_t MaxBytes) {
 void SaveTextFile(const std::string& Text, const std::string& FileName) {
     try {
         ReplaceFile(FileName, Text);
-    } catch (const EFileReplaceError& Error) {
-        throw EFileCreateError(Error.FullPath(), Error.Reason());
+    } catch (const EFileReplaceError& error) {
+        throw EFileCreateError(error.FullPath(), error.Reason());
     }
 }

@@ -10,8 +10,8 @@ constexpr std::array<TModelKind, 3> AllKinds = {TModelKind::Tesserine, TModelKin
                                                 TModelKind::GameOfLife};
 
 std::string_view FileNamePart(std::string_view FileName) {
-    const std::size_t Separator = FileName.find_last_of('/');
-    return Separator == std::string_view::npos ? FileName : FileName.substr(Separator + 1);
+    const std::size_t separator = FileName.find_last_of('/');
+    return separator == std::string_view::npos ? FileName : FileName.substr(separator + 1);
 }
 
 // From the last "." of the file name part on; empty when there is none.
@@ -27,9 +27,9 @@ std::optional<TModelKind> ModelKindOfFileName(std::string_view FileName) {
     const std::string_view extension = ExtensionOf(FileName);
     if (extension.empty())
         return std::nullopt;
-    for (const TModelKind Kind : AllKinds)
-        if (SameText(extension, ModelFileExtension(Kind)))
-            return Kind;
+    for (const TModelKind kind : AllKinds)
+        if (SameText(extension, ModelFileExtension(kind)))
+            return kind;
     return std::nullopt;
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr std::array<std::string_view, 2> WindowNames = {"Form2", "AboutBox"};
 
 bool IsWindowName(std::string_view Name) {
-    for (const std::string_view WindowName : WindowNames)
-        if (SameText(Name, WindowName))
+    for (const std::string_view windowName : WindowNames)
+        if (SameText(Name, windowName))
             return true;
     return false;
 }
@@ -25,21 +25,21 @@ bool IsWindowName(std::string_view Name) {
 std::string UniqueModelName(const std::string& Name) {
     if (!IsWindowName(Name))
         return Name;
-    for (int Suffix = 1;; ++Suffix) {
-        std::string Candidate = Name + "_" + std::to_string(Suffix);
-        if (!IsWindowName(Candidate))
-            return Candidate;
+    for (int suffix = 1;; ++suffix) {
+        std::string candidate = Name + "_" + std::to_string(suffix);
+        if (!IsWindowName(candidate))
+            return candidate;
     }
 }
 
 std::string JoinedPath(const std::vector<std::string>& Path) {
-    std::string Joined;
-    for (const std::string& Segment : Path) {
-        if (!Joined.empty())
-            Joined += '.';
-        Joined += Segment;
+    std::string joined;
+    for (const std::string& segment : Path) {
+        if (!joined.empty())
+            joined += '.';
+        joined += segment;
     }
-    return Joined;
+    return joined;
 }
 
 // What a path segment before the last has reached.
@@ -116,12 +116,12 @@ void ApplyCommentLines(TMatrixManager& Model, const std::string& Segment, TParse
 // they come from is two 16-bit halves. A grid read packed goes to the model
 // packed.
 void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment, TParsedValue& Value) {
-    if (const TPublishedProperty* Property = FindPublishedProperty(Segment)) {
-        if (Value.Packed && Property->Name == "PixelsMatrix") {
+    if (const TPublishedProperty* property = FindPublishedProperty(Segment)) {
+        if (Value.Packed && property->Name == "PixelsMatrix") {
             Model.SetPixelsMatrix(Value.Cells);
             return;
         }
-        WriteProperty(Model, *Property, ConvertedValue(*Property, Value));
+        WriteProperty(Model, *property, ConvertedValue(*property, Value));
     } else if (SameText(Segment, "Left")) {
         Model.SetLeft(std::uint16_t(IntegerValue(Value)));
     } else if (SameText(Segment, "Top")) {
@@ -132,17 +132,17 @@ void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment, TPars
 }
 
 TPathTarget FollowPath(const std::vector<std::string>& Path) {
-    TPathTarget Target = TPathTarget::Model;
-    for (std::size_t Index = 0; Index + 1 < Path.size(); ++Index) {
-        const TPublishedProperty* Property =
-            Target == TPathTarget::Model ? FindPublishedProperty(Path[Index]) : nullptr;
-        if (Property == nullptr)
-            RaiseMissingProperty(Path[Index]);
-        if (Property->Kind != TPropertyKind::Strings)
+    TPathTarget target = TPathTarget::Model;
+    for (std::size_t index = 0; index + 1 < Path.size(); ++index) {
+        const TPublishedProperty* property =
+            target == TPathTarget::Model ? FindPublishedProperty(Path[index]) : nullptr;
+        if (property == nullptr)
+            RaiseMissingProperty(Path[index]);
+        if (property->Kind != TPropertyKind::Strings)
             throw TLineError{"Invalid property path"};
-        Target = TPathTarget::CommentList;
+        target = TPathTarget::CommentList;
     }
-    return Target;
+    return target;
 }
 
 // The line's value is moved into the model, so a grid is not copied.
@@ -152,29 +152,29 @@ void ApplyProperty(TMatrixManager& Model, TParsedProperty& Line) {
             ApplyCommentLines(Model, Line.Path.back(), Line.Value);
         else
             ApplyModelProperty(Model, Line.Path.back(), Line.Value);
-    } catch (const TLineError& Error) {
-        const std::string ModelName = Model.Name().empty() ? Model.ClassName() : Model.Name();
-        throw EReadError(ModelName, JoinedPath(Line.Path), Error.Reason);
+    } catch (const TLineError& error) {
+        const std::string modelName = Model.Name().empty() ? Model.ClassName() : Model.Name();
+        throw EReadError(modelName, JoinedPath(Line.Path), error.Reason);
     }
 }
 
 void ApplyParsedModel(TParsedModel& Parsed, TMatrixManager& Model) {
     Model.SetName(UniqueModelName(Parsed.ObjectName));
-    for (TParsedProperty& Line : Parsed.Properties)
-        ApplyProperty(Model, Line);
+    for (TParsedProperty& line : Parsed.Properties)
+        ApplyProperty(Model, line);
 }
 
 } // namespace
 
 void ReadModelText(std::string_view Text, TMatrixManager& Model) {
-    TParsedModel Parsed = TModelTextParser(Text).Parse();
-    ApplyParsedModel(Parsed, Model);
+    TParsedModel parsed = TModelTextParser(Text).Parse();
+    ApplyParsedModel(parsed, Model);
 }
 
 void ReadModelText(const std::function<std::size_t(char*, std::size_t)>& Read,
                    std::size_t ExpectedLength, TMatrixManager& Model) {
-    TParsedModel Parsed = TModelTextParser(Read, ExpectedLength).Parse();
-    ApplyParsedModel(Parsed, Model);
+    TParsedModel parsed = TModelTextParser(Read, ExpectedLength).Parse();
+    ApplyParsedModel(parsed, Model);
 }
 
 void ReadModelText(std::istream& Input, TMatrixManager& Model) {

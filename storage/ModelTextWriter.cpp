@@ -5,12 +5,12 @@
 #include <ostream>
 
 std::string ModelTextOf(const TMatrixManager& Model) {
-    std::string Text;
-    TModelTextWriter(Text).WriteModel(Model);
-    return Text;
+    std::string text;
+    TModelTextWriter(text).WriteModel(Model);
+    return text;
 }
 
 void WriteModelText(const TMatrixManager& Model, std::ostream& Output) {
-    const std::string Text = ModelTextOf(Model);
-    Output.write(Text.data(), std::streamsize(Text.size()));
+    const std::string text = ModelTextOf(Model);
+    Output.write(text.data(), std::streamsize(text.size()));
 }

@@ -20,17 +20,17 @@ bool EndsQuotedPart(char Byte) {
 std::size_t QuotedPartEnd(std::string_view Text, std::size_t Position) {
     for (;;) {
 #if defined(__SSE2__)
-        const auto OrdinaryMask = [&Text](std::size_t At) {
-            const __m128i FirstOrdinary = _mm_set1_epi8('(');
-            const __m128i Bytes =
+        const auto ordinaryMask = [&Text](std::size_t At) {
+            const __m128i firstOrdinary = _mm_set1_epi8('(');
+            const __m128i bytes =
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data() + At));
             return unsigned(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(Bytes, FirstOrdinary), Bytes)));
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, firstOrdinary), bytes)));
         };
         for (; Position + 32 <= Text.size(); Position += 32) {
-            const unsigned Mask = OrdinaryMask(Position) | (OrdinaryMask(Position + 16) << 16);
-            if (Mask != 0xFFFFFFFF) {
-                Position += std::size_t(std::countr_one(Mask));
+            const unsigned mask = ordinaryMask(Position) | (ordinaryMask(Position + 16) << 16);
+            if (mask != 0xFFFFFFFF) {
+                Position += std::size_t(std::countr_one(mask));
                 break;
             }
         }

@@ -13,16 +13,16 @@ namespace {
 // The folder's matching entry names, sorted byte by byte. A folder that is
 // missing or cannot be listed yields none.
 std::vector<std::string> MatchingEntries(const std::filesystem::path& Folder, TModelKind Kind) {
-    std::vector<std::string> Names;
-    std::error_code Error;
-    for (std::filesystem::directory_iterator Entry(Folder, Error), End; !Error && Entry != End;
-         Entry.increment(Error)) {
-        std::string Name = Entry->path().filename().string();
-        if (ModelKindOfFileName(Name) == Kind)
-            Names.push_back(std::move(Name));
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(Folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (ModelKindOfFileName(name) == Kind)
+            names.push_back(std::move(name));
     }
-    std::sort(Names.begin(), Names.end());
-    return Names;
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A model whose Tag is too large leaves the list again as the move fails, so
@@ -41,16 +41,16 @@ void LoadSample(const std::filesystem::path& File, TModelKind Kind, TModelList& 
 
 std::vector<TSampleProblem> LoadSampleLibraries(const std::filesystem::path& CurrentDirectory,
                                                 TModelLibraries& Libraries) {
-    constexpr std::array<TModelKind, 3> ScanOrder = {TModelKind::Tesserine, TModelKind::Evolution,
+    constexpr std::array<TModelKind, 3> scanOrder = {TModelKind::Tesserine, TModelKind::Evolution,
                                                      TModelKind::GameOfLife};
     std::vector<TSampleProblem> problems;
-    for (const TModelKind kind : ScanOrder) {
+    for (const TModelKind kind : scanOrder) {
         const std::filesystem::path folder = CurrentDirectory / SampleFolderName(kind);
         for (const std::string& name : MatchingEntries(folder, kind)) {
             try {
                 LoadSample(folder / name, kind, Libraries.ListOf(kind));
-            } catch (const std::exception& Error) {
-                problems.push_back({(folder / name).string(), Error.what()});
+            } catch (const std::exception& error) {
+                problems.push_back({(folder / name).string(), error.what()});
             }
         }
     }

@@ -15,12 +15,12 @@ public:
         FLength = 0;
         if (Bytes.size() > MaxLength)
             return false;
-        char Padded[MaxLength] = {};
-        char Used[MaxLength] = {};
-        std::memcpy(Padded, Bytes.data(), Bytes.size());
-        std::memset(Used, 0xFF, Bytes.size());
-        std::memcpy(FWords, Padded, MaxLength);
-        std::memcpy(FMasks, Used, MaxLength);
+        char padded[MaxLength] = {};
+        char used[MaxLength] = {};
+        std::memcpy(padded, Bytes.data(), Bytes.size());
+        std::memset(used, 0xFF, Bytes.size());
+        std::memcpy(FWords, padded, MaxLength);
+        std::memcpy(FMasks, used, MaxLength);
         FLength = Bytes.size();
         return true;
     }
@@ -29,9 +29,9 @@ public:
 
     // Whether the run stands at Text, which must have MaxLength bytes.
     bool StandsAt(const char* Text) const {
-        std::uint64_t Words[2];
-        std::memcpy(Words, Text, MaxLength);
-        return (((Words[0] ^ FWords[0]) & FMasks[0]) | ((Words[1] ^ FWords[1]) & FMasks[1])) == 0;
+        std::uint64_t words[2];
+        std::memcpy(words, Text, MaxLength);
+        return (((words[0] ^ FWords[0]) & FMasks[0]) | ((words[1] ^ FWords[1]) & FMasks[1])) == 0;
     }
 
 private:

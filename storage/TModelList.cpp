@@ -8,11 +8,11 @@ int TModelList::Add(std::string Text, std::unique_ptr<TMatrixManager> Model) {
 void TModelList::Move(int From, int To) {
     if (From < 0 || From >= Count())
         throw EListError("List index out of bounds (" + std::to_string(From) + ")");
-    TModelListItem Item = std::move(FItems[std::size_t(From)]);
+    TModelListItem item = std::move(FItems[std::size_t(From)]);
     FItems.erase(FItems.begin() + From);
     if (To < 0 || To > Count())
         throw EListError("Unable to insert a line");
-    FItems.insert(FItems.begin() + To, std::move(Item));
+    FItems.insert(FItems.begin() + To, std::move(item));
 }
 
 TModelList& TModelLibraries::ListOf(TModelKind Kind) {

@@ -34,7 +34,8 @@ constexpr unsigned LargestCharacterCode = 65535;
 
 // Spaces, and carriage returns before a line feed, as a model file writes them.
 std::size_t SkipSpaces(std::string_view Text, std::size_t Position, bool ReturnsToo) {
-    while (Position < Text.size() && (Text[Position] == ' ' || (ReturnsToo && Text[Position] == '\r')))
+    while (Position < Text.size() &&
+           (Text[Position] == ' ' || (ReturnsToo && Text[Position] == '\r')))
         ++Position;
     return Position;
 }
@@ -48,8 +49,8 @@ bool IsAt(std::string_view Text, std::size_t Position, char Byte) {
 bool SameText(std::string_view Left, std::string_view Right) {
     if (Left.size() != Right.size())
         return false;
-    for (std::size_t Index = 0; Index < Left.size(); ++Index)
-        if (LowerAscii(Left[Index]) != LowerAscii(Right[Index]))
+    for (std::size_t index = 0; index < Left.size(); ++index)
+        if (LowerAscii(Left[index]) != LowerAscii(Right[index]))
             return false;
     return true;
 }
@@ -61,18 +62,18 @@ TModelTextLexer::TModelTextLexer(std::string_view Text) : FText(Text.substr(0, T
 
 TModelTextLexer::TModelTextLexer(TTextWindow::TReadFunction Read, std::size_t ExpectedLength,
                                  std::size_t WindowSize)
-    : FWindow(std::make_unique<TTextWindow>(std::move(Read),
-                                            std::max(WindowSize, SmallestWindowSize))),
+    : FWindow(
+          std::make_unique<TTextWindow>(std::move(Read), std::max(WindowSize, SmallestWindowSize))),
       FExpectedLength(ExpectedLength), FText(FWindow->Text()) {
     CheckLineLength(0);
     Next();
 }
 
 std::size_t TModelTextLexer::RemainingLength() const {
-    const std::size_t Read = FDropped + FPosition;
+    const std::size_t read = FDropped + FPosition;
     if (FWindow == nullptr || FWindow->Complete())
         return FText.size() - FPosition;
-    return FExpectedLength > Read ? FExpectedLength - Read : 0;
+    return FExpectedLength > read ? FExpectedLength - read : 0;
 }
 
 bool TModelTextLexer::TokenIsSymbol(char Symbol) const {
@@ -90,24 +91,24 @@ void TModelTextLexer::Fail(const std::string& Reason) const {
 void TModelTextLexer::Next() {
     SkipBlanks();
     FToken.Line = FLine;
-    const std::size_t Start = FPosition;
+    const std::size_t start = FPosition;
     if (FPosition == FText.size()) {
-        FinishToken(TTokenKind::EndOfText, Start);
+        FinishToken(TTokenKind::EndOfText, start);
         return;
     }
-    const char Byte = FText[FPosition];
-    const char Following = FPosition + 1 < FText.size() ? FText[FPosition + 1] : '\0';
-    if (IsLetter(Byte))
+    const char byte = FText[FPosition];
+    const char following = FPosition + 1 < FText.size() ? FText[FPosition + 1] : '\0';
+    if (IsLetter(byte))
         ReadIdentifier();
-    else if (IsDigit(Byte) || (Byte == '-' && IsDigit(Following)))
+    else if (IsDigit(byte) || (byte == '-' && IsDigit(following)))
         ReadNumber();
-    else if (Byte == '$' && IsHexDigit(Following))
+    else if (byte == '$' && IsHexDigit(following))
         ReadHexNumber();
-    else if (Byte == '\'' || Byte == '#')
+    else if (byte == '\'' || byte == '#')
         ReadStringConstant();
     else {
         ++FPosition;
-        FinishToken(TTokenKind::Symbol, Start);
+        FinishToken(TTokenKind::Symbol, start);
     }
 }
 
@@ -140,60 +141,60 @@ void TModelTextLexer::AdvanceWindow(std::size_t KeepFrom) {
     FDropped += KeepFrom;
     FPosition -= KeepFrom;
     FText = FWindow->Text();
-    const bool TokenKept = FTokenStart >= KeepFrom;
-    FTokenStart = TokenKept ? FTokenStart - KeepFrom : 0;
-    FToken.Text = TokenKept ? FText.substr(FTokenStart, FToken.Text.size()) : std::string_view();
+    const bool tokenKept = FTokenStart >= KeepFrom;
+    FTokenStart = tokenKept ? FTokenStart - KeepFrom : 0;
+    FToken.Text = tokenKept ? FText.substr(FTokenStart, FToken.Text.size()) : std::string_view();
 }
 
 void TModelTextLexer::CheckLineLength(std::size_t LineStart) const {
-    const std::size_t Remaining = FText.size() - LineStart;
-    if (Remaining <= MaxLineLength)
+    const std::size_t remaining = FText.size() - LineStart;
+    if (remaining <= MaxLineLength)
         return;
     if (std::memchr(FText.data() + LineStart, '\n', MaxLineLength) == nullptr)
         Fail("Line too long");
 }
 
 void TModelTextLexer::ReadIdentifier() {
-    const std::size_t Start = FPosition;
+    const std::size_t start = FPosition;
     while (FPosition < FText.size() && (IsLetter(FText[FPosition]) || IsDigit(FText[FPosition])))
         ++FPosition;
-    FinishToken(TTokenKind::Identifier, Start);
+    FinishToken(TTokenKind::Identifier, start);
 }
 
 void TModelTextLexer::ReadNumber() {
-    const std::size_t Start = FPosition;
+    const std::size_t start = FPosition;
     ++FPosition;
     while (FPosition < FText.size() && IsDigit(FText[FPosition]))
         ++FPosition;
-    TTokenKind Kind = TTokenKind::Integer;
+    TTokenKind kind = TTokenKind::Integer;
     while (FPosition < FText.size() && IsFloatPart(FText[FPosition])) {
         ++FPosition;
-        Kind = TTokenKind::Float;
+        kind = TTokenKind::Float;
     }
     if (FPosition < FText.size() && IsFloatSuffix(FText[FPosition])) {
         ++FPosition;
-        Kind = TTokenKind::Float;
+        kind = TTokenKind::Float;
     }
-    FinishToken(Kind, Start);
+    FinishToken(kind, start);
 }
 
 void TModelTextLexer::ReadHexNumber() {
-    const std::size_t Start = FPosition;
+    const std::size_t start = FPosition;
     ++FPosition;
     while (FPosition < FText.size() && IsHexDigit(FText[FPosition]))
         ++FPosition;
-    FinishToken(TTokenKind::Integer, Start);
+    FinishToken(TTokenKind::Integer, start);
 }
 
 void TModelTextLexer::ReadStringConstant() {
-    const std::size_t Start = FPosition;
+    const std::size_t start = FPosition;
     while (FPosition < FText.size() && (FText[FPosition] == '\'' || FText[FPosition] == '#')) {
         if (FText[FPosition] == '\'')
             ReadQuotedPart();
         else
             ReadCharacterCode();
     }
-    FinishToken(TTokenKind::String, Start);
+    FinishToken(TTokenKind::String, start);
 }
 
 // A quoted part ends at the next single apostrophe and may hold no line end.
@@ -215,10 +216,10 @@ void TModelTextLexer::ReadCharacterCode() {
     ++FPosition;
     if (FPosition == FText.size() || !IsDigit(FText[FPosition]))
         Fail("Invalid string constant");
-    unsigned Code = 0;
+    unsigned code = 0;
     while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-        Code = Code * 10 + unsigned(FText[FPosition] - '0');
-        if (Code > LargestCharacterCode)
+        code = code * 10 + unsigned(FText[FPosition] - '0');
+        if (code > LargestCharacterCode)
             Fail("Invalid string constant");
         ++FPosition;
     }
@@ -229,32 +230,32 @@ void TModelTextLexer::ReadCharacterCode() {
 // reports it.
 std::optional<std::string_view> TModelTextLexer::ReadContinuedPiece() {
     HoldNextLine(FTokenStart);
-    if (const std::size_t PieceStart = FPosition + FLastLayout.Before.Length();
-        HasPieceOfLastLayout(PieceStart)) {
-        const std::size_t PieceEnd = PieceStart + FLastLayout.PieceLength;
-        return TakePiece(PieceStart, PieceEnd, PieceEnd + FLastLayout.PlusOffset);
+    if (const std::size_t pieceStart = FPosition + FLastLayout.Before.Length();
+        HasPieceOfLastLayout(pieceStart)) {
+        const std::size_t pieceEnd = pieceStart + FLastLayout.PieceLength;
+        return TakePiece(pieceStart, pieceEnd, pieceEnd + FLastLayout.PlusOffset);
     }
-    const std::string_view Text = FText;
-    std::size_t Position = SkipSpaces(Text, FPosition, true);
-    if (!IsAt(Text, Position, '\n'))
+    const std::string_view text = FText;
+    std::size_t position = SkipSpaces(text, FPosition, true);
+    if (!IsAt(text, position, '\n'))
         return std::nullopt;
-    const std::size_t LineStart = Position + 1;
-    Position = SkipSpaces(Text, LineStart, false);
-    if (!IsAt(Text, Position, '\''))
+    const std::size_t lineStart = position + 1;
+    position = SkipSpaces(text, lineStart, false);
+    if (!IsAt(text, position, '\''))
         return std::nullopt;
-    const std::size_t PieceStart = Position + 1;
-    const std::size_t PieceEnd = QuotedPartEnd(Text, PieceStart);
-    if (!IsAt(Text, PieceEnd, '\'') || IsAt(Text, PieceEnd + 1, '\'') ||
-        IsAt(Text, PieceEnd + 1, '#'))
+    const std::size_t pieceStart = position + 1;
+    const std::size_t pieceEnd = QuotedPartEnd(text, pieceStart);
+    if (!IsAt(text, pieceEnd, '\'') || IsAt(text, pieceEnd + 1, '\'') ||
+        IsAt(text, pieceEnd + 1, '#'))
         return std::nullopt;
-    const std::size_t Plus = SkipSpaces(Text, PieceEnd + 1, false);
-    if (!IsAt(Text, Plus, '+'))
+    const std::size_t plus = SkipSpaces(text, pieceEnd + 1, false);
+    if (!IsAt(text, plus, '+'))
         return std::nullopt;
-    const std::size_t LineEnd = SkipSpaces(Text, Plus + 1, true);
-    if (!IsAt(Text, LineEnd, '\n') || LineEnd - LineStart >= MaxLineLength)
+    const std::size_t lineEnd = SkipSpaces(text, plus + 1, true);
+    if (!IsAt(text, lineEnd, '\n') || lineEnd - lineStart >= MaxLineLength)
         return std::nullopt;
-    RememberLayout(PieceStart, PieceEnd, Plus, LineEnd);
-    return TakePiece(PieceStart, PieceEnd, Plus);
+    RememberLayout(pieceStart, pieceEnd, plus, lineEnd);
+    return TakePiece(pieceStart, pieceEnd, plus);
 }
 
 // A line whose bytes around the piece are those of the last line, and whose
@@ -262,21 +263,21 @@ std::optional<std::string_view> TModelTextLexer::ReadContinuedPiece() {
 // end), passes every check that the last line passed: its line end lies where
 // that one lay. Any other line is left to the full checks.
 bool TModelTextLexer::HasPieceOfLastLayout(std::size_t PieceStart) const {
-    const TLineLayout& Layout = FLastLayout;
-    const std::size_t PieceEnd = PieceStart + Layout.PieceLength;
-    return Layout.PieceLength != 0 && PieceEnd + TByteRun::MaxLength <= FText.size() &&
-           Layout.Before.StandsAt(FText.data() + FPosition) &&
-           Layout.After.StandsAt(FText.data() + PieceEnd) &&
-           AllOrdinary(FText.substr(PieceStart, Layout.PieceLength));
+    const TLineLayout& layout = FLastLayout;
+    const std::size_t pieceEnd = PieceStart + layout.PieceLength;
+    return layout.PieceLength != 0 && pieceEnd + TByteRun::MaxLength <= FText.size() &&
+           layout.Before.StandsAt(FText.data() + FPosition) &&
+           layout.After.StandsAt(FText.data() + pieceEnd) &&
+           AllOrdinary(FText.substr(PieceStart, layout.PieceLength));
 }
 
-void TModelTextLexer::RememberLayout(std::size_t PieceStart, std::size_t PieceEnd,
-                                     std::size_t Plus, std::size_t LineEnd) {
-    TLineLayout& Layout = FLastLayout;
-    const bool Fits = Layout.Before.Assign(FText.substr(FPosition, PieceStart - FPosition)) &&
-                      Layout.After.Assign(FText.substr(PieceEnd, LineEnd + 1 - PieceEnd));
-    Layout.PieceLength = Fits ? PieceEnd - PieceStart : 0;
-    Layout.PlusOffset = Plus - PieceEnd;
+void TModelTextLexer::RememberLayout(std::size_t PieceStart, std::size_t PieceEnd, std::size_t Plus,
+                                     std::size_t LineEnd) {
+    TLineLayout& layout = FLastLayout;
+    const bool fits = layout.Before.Assign(FText.substr(FPosition, PieceStart - FPosition)) &&
+                      layout.After.Assign(FText.substr(PieceEnd, LineEnd + 1 - PieceEnd));
+    layout.PieceLength = fits ? PieceEnd - PieceStart : 0;
+    layout.PlusOffset = Plus - PieceEnd;
 }
 
 std::string_view TModelTextLexer::TakePiece(std::size_t PieceStart, std::size_t PieceEnd,
@@ -289,22 +290,22 @@ std::string_view TModelTextLexer::TakePiece(std::size_t PieceStart, std::size_t 
 }
 
 void TModelTextLexer::SkipBinary() {
-    std::size_t DigitCount = 0;
+    std::size_t digitCount = 0;
     for (;; ++FPosition) {
         if (FPosition == FText.size())
             Fail("Invalid binary value");
-        const char Byte = FText[FPosition];
-        if (Byte == '}')
+        const char byte = FText[FPosition];
+        if (byte == '}')
             break;
-        if (Byte == '\n')
+        if (byte == '\n')
             PassLineFeed();
-        else if (IsHexDigit(Byte))
-            ++DigitCount;
-        else if (!IsBlank(Byte))
+        else if (IsHexDigit(byte))
+            ++digitCount;
+        else if (!IsBlank(byte))
             Fail("Invalid binary value");
     }
     ++FPosition;
-    if (DigitCount % 2 != 0)
+    if (digitCount % 2 != 0)
         Fail("Invalid binary value");
     Next();
 }

@@ -12,9 +12,9 @@ namespace {
 constexpr std::size_t MaxReservedLength = std::size_t(1) << 24;
 
 TParsedValue ValueOfKind(TParsedValue::TKind Kind) {
-    TParsedValue Value;
-    Value.Kind = Kind;
-    return Value;
+    TParsedValue value;
+    value.Kind = Kind;
+    return value;
 }
 
 int HexDigitValue(char Digit) {
@@ -28,42 +28,42 @@ int HexDigitValue(char Digit) {
 // The value of an integer token ("-" and decimal digits, or "$" and hex
 // digits), or nothing when it lies outside the signed 32-bit range.
 std::optional<std::int32_t> IntegerOf(std::string_view Token) {
-    const bool Negative = Token[0] == '-';
-    const bool Hexadecimal = Token[0] == '$';
-    const int Base = Hexadecimal ? 16 : 10;
-    const std::int64_t Limit =
-        std::int64_t(std::numeric_limits<std::int32_t>::max()) + (Negative ? 1 : 0);
-    std::int64_t Magnitude = 0;
-    for (const char Digit : Token.substr(Negative || Hexadecimal ? 1 : 0)) {
-        Magnitude = Magnitude * Base + HexDigitValue(Digit);
-        if (Magnitude > Limit)
+    const bool negative = Token[0] == '-';
+    const bool hexadecimal = Token[0] == '$';
+    const int base = hexadecimal ? 16 : 10;
+    const std::int64_t limit =
+        std::int64_t(std::numeric_limits<std::int32_t>::max()) + (negative ? 1 : 0);
+    std::int64_t magnitude = 0;
+    for (const char digit : Token.substr(negative || hexadecimal ? 1 : 0)) {
+        magnitude = magnitude * base + HexDigitValue(digit);
+        if (magnitude > limit)
             return std::nullopt;
     }
-    return std::int32_t(Negative ? -Magnitude : Magnitude);
+    return std::int32_t(negative ? -magnitude : magnitude);
 }
 
 // Adds the characters of one string constant token: quoted parts, with ''
 // standing for one apostrophe, and #codes.
 void AppendStringConstant(std::string_view Token, TStringValueBuilder& Builder) {
-    std::size_t Position = 0;
-    while (Position < Token.size()) {
-        if (Token[Position] == '#') {
-            unsigned Code = 0;
-            for (++Position;
-                 Position < Token.size() && Token[Position] >= '0' && Token[Position] <= '9';
-                 ++Position)
-                Code = Code * 10 + unsigned(Token[Position] - '0');
-            Builder.AppendCode(char16_t(Code));
+    std::size_t position = 0;
+    while (position < Token.size()) {
+        if (Token[position] == '#') {
+            unsigned code = 0;
+            for (++position;
+                 position < Token.size() && Token[position] >= '0' && Token[position] <= '9';
+                 ++position)
+                code = code * 10 + unsigned(Token[position] - '0');
+            Builder.AppendCode(char16_t(code));
             continue;
         }
-        ++Position;
+        ++position;
         for (;;) {
-            const std::size_t Quote = Token.find('\'', Position);
-            Builder.AppendQuotedBytes(Token.substr(Position, Quote - Position));
-            Position = Quote + 1;
-            if (Position < Token.size() && Token[Position] == '\'') {
+            const std::size_t quote = Token.find('\'', position);
+            Builder.AppendQuotedBytes(Token.substr(position, quote - position));
+            position = quote + 1;
+            if (position < Token.size() && Token[position] == '\'') {
                 Builder.AppendQuotedBytes("'");
-                ++Position;
+                ++position;
             } else {
                 break;
             }
@@ -74,12 +74,12 @@ void AppendStringConstant(std::string_view Token, TStringValueBuilder& Builder) 
 } // namespace
 
 TParsedModel TModelTextParser::Parse() {
-    TParsedModel Model;
+    TParsedModel model;
     if (!TokenIsObjectKeyword())
         FLexer.Fail("OBJECT expected");
-    ParseHeader(Model.ObjectName, Model.ClassName);
-    ParseBody(Model);
-    return Model;
+    ParseHeader(model.ObjectName, model.ClassName);
+    ParseBody(model);
+    return model;
 }
 
 bool TModelTextParser::TokenIsObjectKeyword() const {
@@ -89,14 +89,14 @@ bool TModelTextParser::TokenIsObjectKeyword() const {
 
 void TModelTextParser::ParseHeader(std::string& ObjectName, std::string& ClassName) {
     FLexer.Next();
-    std::string First = ExpectIdentifier();
+    std::string first = ExpectIdentifier();
     if (FLexer.TokenIsSymbol(':')) {
         FLexer.Next();
-        ObjectName = std::move(First);
+        ObjectName = std::move(first);
         ClassName = ExpectIdentifier();
     } else {
         ObjectName.clear();
-        ClassName = std::move(First);
+        ClassName = std::move(first);
     }
     if (FLexer.TokenIsSymbol('[')) {
         FLexer.Next();
@@ -108,36 +108,36 @@ void TModelTextParser::ParseHeader(std::string& ObjectName, std::string& ClassNa
 // Nested blocks are counted rather than recursed into: their headers and
 // lines are checked like the model's own, and their lines are dropped.
 void TModelTextParser::ParseBody(TParsedModel& Model) {
-    int NestedBlocks = 0;
+    int nestedBlocks = 0;
     for (;;) {
         if (FLexer.TokenIsWord("end")) {
-            if (NestedBlocks == 0)
+            if (nestedBlocks == 0)
                 return;
-            --NestedBlocks;
+            --nestedBlocks;
             FLexer.Next();
         } else if (TokenIsObjectKeyword()) {
-            std::string ObjectName;
-            std::string ClassName;
-            ParseHeader(ObjectName, ClassName);
-            ++NestedBlocks;
+            std::string objectName;
+            std::string className;
+            ParseHeader(objectName, className);
+            ++nestedBlocks;
         } else {
-            TParsedProperty Property = ParseProperty(0);
-            if (NestedBlocks == 0)
-                Model.Properties.push_back(std::move(Property));
+            TParsedProperty property = ParseProperty(0);
+            if (nestedBlocks == 0)
+                Model.Properties.push_back(std::move(property));
         }
     }
 }
 
 TParsedProperty TModelTextParser::ParseProperty(int Depth) {
-    TParsedProperty Property;
-    Property.Path.push_back(ExpectIdentifier());
+    TParsedProperty property;
+    property.Path.push_back(ExpectIdentifier());
     while (FLexer.TokenIsSymbol('.')) {
         FLexer.Next();
-        Property.Path.push_back(ExpectIdentifier());
+        property.Path.push_back(ExpectIdentifier());
     }
     ExpectSymbol('=');
-    Property.Value = ParseValue(Depth);
-    return Property;
+    property.Value = ParseValue(Depth);
+    return property;
 }
 
 TParsedValue TModelTextParser::ParseValue(int Depth) {
@@ -170,66 +170,66 @@ TParsedValue TModelTextParser::ParseValue(int Depth) {
 }
 
 TParsedValue TModelTextParser::ParseString(bool KeepDigitsPacked) {
-    TStringValueBuilder Builder(KeepDigitsPacked);
-    AppendStringConstant(FLexer.Token().Text, Builder);
+    TStringValueBuilder builder(KeepDigitsPacked);
+    AppendStringConstant(FLexer.Token().Text, builder);
     FLexer.Next();
     // A string of several pieces (a grid, a long comment line) runs at most to
     // the end of the text; reserving that once spares the copies of growing.
     if (FLexer.TokenIsSymbol('+'))
-        Builder.Reserve(std::min(FLexer.RemainingLength(), MaxReservedLength));
+        builder.Reserve(std::min(FLexer.RemainingLength(), MaxReservedLength));
     while (FLexer.TokenIsSymbol('+')) {
-        while (const std::optional<std::string_view> Piece = FLexer.ReadContinuedPiece())
-            Builder.AppendQuotedBytes(*Piece);
+        while (const std::optional<std::string_view> piece = FLexer.ReadContinuedPiece())
+            builder.AppendQuotedBytes(*piece);
         FLexer.Next();
         if (FLexer.Token().Kind != TTokenKind::String)
             FLexer.Fail("String expected");
-        AppendStringConstant(FLexer.Token().Text, Builder);
+        AppendStringConstant(FLexer.Token().Text, builder);
         FLexer.Next();
     }
-    TParsedValue Value = ValueOfKind(TParsedValue::TKind::String);
-    Builder.FinishInto(Value);
-    return Value;
+    TParsedValue value = ValueOfKind(TParsedValue::TKind::String);
+    builder.FinishInto(value);
+    return value;
 }
 
 TParsedValue TModelTextParser::ParseInteger() {
-    TParsedValue Value = ValueOfKind(TParsedValue::TKind::Integer);
-    Value.Integer = IntegerOf(FLexer.Token().Text);
+    TParsedValue value = ValueOfKind(TParsedValue::TKind::Integer);
+    value.Integer = IntegerOf(FLexer.Token().Text);
     FLexer.Next();
-    return Value;
+    return value;
 }
 
 TParsedValue TModelTextParser::ParseIdentifier() {
-    TParsedValue Value = ValueOfKind(TParsedValue::TKind::Identifier);
-    Value.Text = ExpectIdentifier();
+    TParsedValue value = ValueOfKind(TParsedValue::TKind::Identifier);
+    value.Text = ExpectIdentifier();
     while (FLexer.TokenIsSymbol('.')) {
         FLexer.Next();
-        Value.Text += '.';
-        Value.Text += ExpectIdentifier();
+        value.Text += '.';
+        value.Text += ExpectIdentifier();
     }
-    return Value;
+    return value;
 }
 
 TParsedValue TModelTextParser::ParseList(int Depth) {
-    TParsedValue List = ValueOfKind(TParsedValue::TKind::List);
+    TParsedValue list = ValueOfKind(TParsedValue::TKind::List);
     FLexer.Next();
     while (!FLexer.TokenIsSymbol(')')) {
-        TParsedValue Item = ParseValue(Depth + 1);
-        if (Item.Kind == TParsedValue::TKind::String && List.AllStrings) {
-            List.Strings.push_back(std::move(Item.Text));
+        TParsedValue item = ParseValue(Depth + 1);
+        if (item.Kind == TParsedValue::TKind::String && list.AllStrings) {
+            list.Strings.push_back(std::move(item.Text));
         } else {
-            List.AllStrings = false;
-            List.Strings.clear();
+            list.AllStrings = false;
+            list.Strings.clear();
         }
     }
     FLexer.Next();
-    return List;
+    return list;
 }
 
 TParsedValue TModelTextParser::ParseSet() {
     FLexer.Next();
     while (!FLexer.TokenIsSymbol(']')) {
-        const TTokenKind Kind = FLexer.Token().Kind;
-        if (Kind != TTokenKind::Identifier && Kind != TTokenKind::Integer)
+        const TTokenKind kind = FLexer.Token().Kind;
+        if (kind != TTokenKind::Identifier && kind != TTokenKind::Integer)
             FLexer.Fail("Identifier expected");
         FLexer.Next();
         if (!FLexer.TokenIsSymbol(']'))
@@ -266,9 +266,9 @@ TParsedValue TModelTextParser::ParseCollection(int Depth) {
 std::string TModelTextParser::ExpectIdentifier() {
     if (FLexer.Token().Kind != TTokenKind::Identifier)
         FLexer.Fail("Identifier expected");
-    std::string Identifier(FLexer.Token().Text);
+    std::string identifier(FLexer.Token().Text);
     FLexer.Next();
-    return Identifier;
+    return identifier;
 }
 
 void TModelTextParser::ExpectSymbol(char Symbol) {

@@ -18,26 +18,26 @@ namespace {
 // Characters written as they are between apostrophes; every other one is
 // written as a #code.
 template <typename TUnit> bool IsPlain(TUnit Unit) {
-    const auto Code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<TUnit>>(Unit));
-    return Code >= 32 && Code <= 127 && Code != '\'';
+    const auto code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<TUnit>>(Unit));
+    return code >= 32 && code <= 127 && code != '\'';
 }
 
 // Reductions over a whole string, written so that the compiler can test many
 // bytes at once: a grid is millions of characters.
 bool IsAscii(std::string_view Text) {
-    unsigned char Bits = 0;
-    for (const char Byte : Text)
-        Bits |= static_cast<unsigned char>(Byte);
-    return Bits < 0x80;
+    unsigned char bits = 0;
+    for (const char byte : Text)
+        bits |= static_cast<unsigned char>(byte);
+    return bits < 0x80;
 }
 
 bool IsAllPlain(std::string_view Text) {
-    unsigned char Other = 0;
-    for (const char Character : Text) {
-        const auto Byte = static_cast<unsigned char>(Character);
-        Other |= static_cast<unsigned char>((Byte < 32) | (Byte > 127) | (Byte == '\''));
+    unsigned char other = 0;
+    for (const char character : Text) {
+        const auto byte = static_cast<unsigned char>(character);
+        other |= static_cast<unsigned char>((byte < 32) | (byte > 127) | (byte == '\''));
     }
-    return Other == 0;
+    return other == 0;
 }
 
 bool IsStored(const TPublishedProperty& Property, const TPropertyValue& Value) {
@@ -59,8 +59,8 @@ bool IsStored(const TPublishedProperty& Property, const TPropertyValue& Value) {
 
 void TModelTextWriter::WriteModel(const TMatrixManager& Model) {
     WriteHeader(Model);
-    for (const TPublishedProperty& Property : PublishedProperties())
-        WriteProperty(Model, Property);
+    for (const TPublishedProperty& property : PublishedProperties())
+        WriteProperty(Model, property);
     if (Model.Left() != 0)
         WriteIntegerLine("Left", Model.Left());
     if (Model.Top() != 0)
@@ -85,24 +85,24 @@ void TModelTextWriter::WriteProperty(const TMatrixManager& Model,
         WriteGridLine(Model.PackedPixelsMatrix());
         return;
     }
-    const TPropertyValue Value = Property.Read(Model);
-    if (!IsStored(Property, Value))
+    const TPropertyValue value = Property.Read(Model);
+    if (!IsStored(Property, value))
         return;
     switch (Property.Kind) {
     case TPropertyKind::Integer:
-        WriteIntegerLine(Property.Name, std::get<std::int32_t>(Value));
+        WriteIntegerLine(Property.Name, std::get<std::int32_t>(value));
         break;
     case TPropertyKind::Boolean:
         WritePropertyStart(Property.Name);
-        FOutput += std::get<bool>(Value) ? "True" : "False";
+        FOutput += std::get<bool>(value) ? "True" : "False";
         WriteLineEnd();
         break;
     case TPropertyKind::String:
-        WriteStringLine(Property.Name, std::get<std::string>(Value));
+        WriteStringLine(Property.Name, std::get<std::string>(value));
         break;
     case TPropertyKind::Strings:
         WriteListLine(std::string(Property.Name) + ".Strings",
-                      std::get<std::vector<std::string>>(Value));
+                      std::get<std::vector<std::string>>(value));
         break;
     }
 }
@@ -124,10 +124,10 @@ void TModelTextWriter::WriteStringLine(std::string_view Path, std::string_view V
 void TModelTextWriter::WriteListLine(std::string_view Path, const std::vector<std::string>& Lines) {
     WritePropertyStart(Path);
     FOutput += '(';
-    for (const std::string& Line : Lines) {
+    for (const std::string& line : Lines) {
         WriteLineEnd();
         WriteIndent(2);
-        WriteString(Line, 2);
+        WriteString(line, 2);
     }
     FOutput += ')';
     WriteLineEnd();
@@ -142,8 +142,8 @@ void TModelTextWriter::WriteGridLine(const TPackedCells& Cells) {
         return;
     WritePropertyStart("PixelsMatrix");
     if (std::size_t(Cells.Length()) <= PieceLength) {
-        const std::string Text = Cells.Text();
-        WriteEncoded(std::string_view(Text));
+        const std::string text = Cells.Text();
+        WriteEncoded(std::string_view(text));
     } else {
         WriteGridPieces(Cells, 1);
     }
@@ -155,37 +155,37 @@ void TModelTextWriter::WriteGridLine(const TPackedCells& Cells) {
 // for such whole-word writes at its end first, and cut to its length after.
 void TModelTextWriter::WriteGridPieces(const TPackedCells& Cells, int Level) {
     using namespace CellTextChunks;
-    constexpr std::size_t Room = 16;
-    std::array<char, Room> LineStart{};
-    const std::size_t StartLength = 2 * std::size_t(Level + 1) + 3;
-    std::fill_n(LineStart.begin(), StartLength, ' ');
-    LineStart[0] = '\r';
-    LineStart[1] = '\n';
-    LineStart[StartLength - 1] = '\'';
-    const std::size_t Length = std::size_t(Cells.Length());
-    const std::size_t Pieces = (Length + PieceLength - 1) / PieceLength;
+    constexpr std::size_t room = 16;
+    std::array<char, room> lineStart{};
+    const std::size_t startLength = 2 * std::size_t(Level + 1) + 3;
+    std::fill_n(lineStart.begin(), startLength, ' ');
+    lineStart[0] = '\r';
+    lineStart[1] = '\n';
+    lineStart[startLength - 1] = '\'';
+    const std::size_t length = std::size_t(Cells.Length());
+    const std::size_t pieces = (length + PieceLength - 1) / PieceLength;
     // Each piece takes its line start and closing apostrophe, and all but
     // the last " +".
-    const std::size_t Start = FOutput.size();
-    const std::size_t End = Start + Length + Pieces * (StartLength + 1) + (Pieces - 1) * 2;
-    FOutput.resize(End + Room);
-    char* Out = FOutput.data() + Start;
-    for (std::size_t Piece = 0; Piece < Pieces; ++Piece) {
-        std::memcpy(Out, LineStart.data(), Room);
-        Out += StartLength;
-        const TPackedCells::TWord Active = Cells.ActivePlane()[Piece];
-        const TPackedCells::TWord Wall = Cells.WallPlane()[Piece];
-        const std::size_t Characters = std::min(PieceLength, Length - Piece * PieceLength);
-        for (int Shift = 0; std::size_t(Shift) < Characters; Shift += CellsPerChunk) {
-            const TWord Text = LittleEndian(EncodeChunk(unsigned(Active >> Shift) & 0xFF,
-                                                       unsigned(Wall >> Shift) & 0xFF));
-            std::memcpy(Out + Shift, &Text, sizeof Text);
+    const std::size_t start = FOutput.size();
+    const std::size_t end = start + length + pieces * (startLength + 1) + (pieces - 1) * 2;
+    FOutput.resize(end + room);
+    char* out = FOutput.data() + start;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        std::memcpy(out, lineStart.data(), room);
+        out += startLength;
+        const TPackedCells::TWord active = Cells.ActivePlane()[piece];
+        const TPackedCells::TWord wall = Cells.WallPlane()[piece];
+        const std::size_t characters = std::min(PieceLength, length - piece * PieceLength);
+        for (int shift = 0; std::size_t(shift) < characters; shift += CellsPerChunk) {
+            const TWord text = LittleEndian(
+                EncodeChunk(unsigned(active >> shift) & 0xFF, unsigned(wall >> shift) & 0xFF));
+            std::memcpy(out + shift, &text, sizeof text);
         }
-        Out += Characters;
-        std::memcpy(Out, "' +", 3);
-        Out += Piece + 1 < Pieces ? 3 : 1;
+        out += characters;
+        std::memcpy(out, "' +", 3);
+        out += piece + 1 < pieces ? 3 : 1;
     }
-    FOutput.resize(End);
+    FOutput.resize(end);
 }
 
 void TModelTextWriter::WritePropertyStart(std::string_view Path) {
@@ -200,8 +200,8 @@ void TModelTextWriter::WriteString(std::string_view Value, int Level) {
     if (IsAscii(Value)) {
         WritePieces(Value, Level);
     } else {
-        const std::u16string Units = Utf16UnitsOf(Value);
-        WritePieces(std::u16string_view(Units), Level);
+        const std::u16string units = Utf16UnitsOf(Value);
+        WritePieces(std::u16string_view(units), Level);
     }
 }
 
@@ -218,11 +218,11 @@ void TModelTextWriter::WritePieces(std::basic_string_view<TUnit> Units, int Leve
     // Each piece takes a line end, its indentation, two apostrophes and " +".
     FOutput.reserve(FOutput.size() + Units.size() +
                     (Units.size() / PieceLength + 1) * (12 + 2 * std::size_t(Level)));
-    for (std::size_t Start = 0; Start < Units.size(); Start += PieceLength) {
+    for (std::size_t start = 0; start < Units.size(); start += PieceLength) {
         WriteLineEnd();
         WriteIndent(Level + 1);
-        WriteEncoded(Units.substr(Start, PieceLength));
-        if (Start + PieceLength < Units.size())
+        WriteEncoded(Units.substr(start, PieceLength));
+        if (start + PieceLength < Units.size())
             FOutput += " +";
     }
 }
@@ -236,25 +236,25 @@ template <typename TUnit> void TModelTextWriter::WriteEncoded(std::basic_string_
             return;
         }
     }
-    std::size_t Position = 0;
-    while (Position < Units.size()) {
-        if (!IsPlain(Units[Position])) {
+    std::size_t position = 0;
+    while (position < Units.size()) {
+        if (!IsPlain(Units[position])) {
             FOutput += '#';
-            FOutput += std::to_string(static_cast<std::make_unsigned_t<TUnit>>(Units[Position]));
-            ++Position;
+            FOutput += std::to_string(static_cast<std::make_unsigned_t<TUnit>>(Units[position]));
+            ++position;
             continue;
         }
-        std::size_t RunEnd = Position;
-        while (RunEnd < Units.size() && IsPlain(Units[RunEnd]))
-            ++RunEnd;
+        std::size_t runEnd = position;
+        while (runEnd < Units.size() && IsPlain(Units[runEnd]))
+            ++runEnd;
         FOutput += '\'';
         if constexpr (std::is_same_v<TUnit, char>)
-            FOutput.append(Units.data() + Position, RunEnd - Position);
+            FOutput.append(Units.data() + position, runEnd - position);
         else
-            std::transform(Units.begin() + Position, Units.begin() + RunEnd,
+            std::transform(Units.begin() + position, Units.begin() + runEnd,
                            std::back_inserter(FOutput), [](TUnit Unit) { return char(Unit); });
         FOutput += '\'';
-        Position = RunEnd;
+        position = runEnd;
     }
 }
 

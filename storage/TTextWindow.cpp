@@ -15,14 +15,14 @@ void TTextWindow::Advance(std::size_t KeepFrom) {
 
 void TTextWindow::Fill() {
     while (!FComplete && FLength < FCapacity) {
-        const std::size_t Count = FRead(FBuffer.get() + FLength, FCapacity - FLength);
-        char* Added = FBuffer.get() + FLength;
-        if (const void* Nul = std::memchr(Added, '\0', Count)) {
-            FLength += std::size_t(static_cast<const char*>(Nul) - Added);
+        const std::size_t count = FRead(FBuffer.get() + FLength, FCapacity - FLength);
+        char* added = FBuffer.get() + FLength;
+        if (const void* nul = std::memchr(added, '\0', count)) {
+            FLength += std::size_t(static_cast<const char*>(nul) - added);
             FComplete = true;
         } else {
-            FLength += Count;
-            FComplete = Count == 0;
+            FLength += count;
+            FComplete = count == 0;
         }
     }
 }

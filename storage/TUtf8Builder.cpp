@@ -15,10 +15,10 @@ bool IsLowSurrogate(char16_t Unit) {
 
 // Written as one reduction so that the compiler can test many bytes at once.
 bool IsAscii(std::string_view Bytes) {
-    unsigned char Bits = 0;
-    for (const char Byte : Bytes)
-        Bits |= static_cast<unsigned char>(Byte);
-    return Bits < 0x80;
+    unsigned char bits = 0;
+    for (const char byte : Bytes)
+        bits |= static_cast<unsigned char>(byte);
+    return bits < 0x80;
 }
 
 } // namespace
@@ -29,27 +29,27 @@ void TUtf8Builder::AppendQuotedBytes(std::string_view Bytes) {
         FText.append(Bytes);
         return;
     }
-    std::size_t Position = 0;
-    while (Position < Bytes.size()) {
-        const auto Byte = static_cast<unsigned char>(Bytes[Position]);
-        char32_t CodePoint = Byte;
-        const int Length = Byte < 0x80 ? 1 : DecodeUtf8(Bytes.substr(Position), CodePoint);
-        if (Length == 0) {
-            AppendUtf8(FText, Byte);
-            ++Position;
+    std::size_t position = 0;
+    while (position < Bytes.size()) {
+        const auto byte = static_cast<unsigned char>(Bytes[position]);
+        char32_t codePoint = byte;
+        const int length = byte < 0x80 ? 1 : DecodeUtf8(Bytes.substr(position), codePoint);
+        if (length == 0) {
+            AppendUtf8(FText, byte);
+            ++position;
         } else {
-            FText.append(Bytes.data() + Position, std::size_t(Length));
-            Position += std::size_t(Length);
+            FText.append(Bytes.data() + position, std::size_t(length));
+            position += std::size_t(length);
         }
     }
 }
 
 void TUtf8Builder::AppendCode(char16_t Unit) {
     if (IsLowSurrogate(Unit) && FPendingHighSurrogate != 0) {
-        const char32_t CodePoint =
+        const char32_t codePoint =
             0x10000 + ((char32_t(FPendingHighSurrogate - 0xD800) << 10) | char32_t(Unit - 0xDC00));
         FPendingHighSurrogate = 0;
-        AppendUtf8(FText, CodePoint);
+        AppendUtf8(FText, codePoint);
         return;
     }
     FlushPendingSurrogate();
@@ -65,9 +65,9 @@ std::string TUtf8Builder::Finish() {
     FlushPendingSurrogate();
     if (FText.capacity() > 2 * FText.size() + 64)
         FText.shrink_to_fit();
-    std::string Result = std::move(FText);
+    std::string result = std::move(FText);
     FText.clear();
-    return Result;
+    return result;
 }
 
 void TUtf8Builder::FlushPendingSurrogate() {

@@ -35,9 +35,9 @@ void AppendUnit(std::u16string& Units, char32_t CodePoint) {
         Units.push_back(char16_t(CodePoint));
         return;
     }
-    const char32_t Offset = CodePoint - 0x10000;
-    Units.push_back(char16_t(0xD800 + (Offset >> 10)));
-    Units.push_back(char16_t(0xDC00 + (Offset & 0x3FF)));
+    const char32_t offset = CodePoint - 0x10000;
+    Units.push_back(char16_t(0xD800 + (offset >> 10)));
+    Units.push_back(char16_t(0xDC00 + (offset & 0x3FF)));
 }
 
 } // namespace
@@ -45,21 +45,21 @@ void AppendUnit(std::u16string& Units, char32_t CodePoint) {
 int DecodeUtf8(std::string_view Bytes, char32_t& CodePoint) {
     if (Bytes.empty())
         return 0;
-    char32_t Value = 0;
-    const int Length = SequenceLength(static_cast<unsigned char>(Bytes[0]), Value);
-    if (Length == 0 || Bytes.size() < std::size_t(Length))
+    char32_t value = 0;
+    const int length = SequenceLength(static_cast<unsigned char>(Bytes[0]), value);
+    if (length == 0 || Bytes.size() < std::size_t(length))
         return 0;
-    for (int Index = 1; Index < Length; ++Index) {
-        const auto Byte = static_cast<unsigned char>(Bytes[Index]);
-        if (!IsContinuation(Byte))
+    for (int index = 1; index < length; ++index) {
+        const auto byte = static_cast<unsigned char>(Bytes[index]);
+        if (!IsContinuation(byte))
             return 0;
-        Value = (Value << 6) | (Byte & 0x3F);
+        value = (value << 6) | (byte & 0x3F);
     }
-    if (Value < SmallestOfLength[Length] || Value > 0x10FFFF ||
-        (Value >= 0xD800 && Value <= 0xDFFF))
+    if (value < SmallestOfLength[length] || value > 0x10FFFF ||
+        (value >= 0xD800 && value <= 0xDFFF))
         return 0;
-    CodePoint = Value;
-    return Length;
+    CodePoint = value;
+    return length;
 }
 
 void AppendUtf8(std::string& Text, char32_t CodePoint) {
@@ -81,25 +81,25 @@ void AppendUtf8(std::string& Text, char32_t CodePoint) {
 }
 
 std::u16string Utf16UnitsOf(std::string_view Utf8) {
-    std::u16string Units;
-    Units.reserve(Utf8.size());
-    std::size_t Position = 0;
-    while (Position < Utf8.size()) {
-        const auto Byte = static_cast<unsigned char>(Utf8[Position]);
-        if (Byte < 0x80) {
-            Units.push_back(Byte);
-            ++Position;
+    std::u16string units;
+    units.reserve(Utf8.size());
+    std::size_t position = 0;
+    while (position < Utf8.size()) {
+        const auto byte = static_cast<unsigned char>(Utf8[position]);
+        if (byte < 0x80) {
+            units.push_back(byte);
+            ++position;
             continue;
         }
-        char32_t CodePoint = 0;
-        const int Length = DecodeUtf8(Utf8.substr(Position), CodePoint);
-        if (Length == 0) {
-            Units.push_back(Byte);
-            ++Position;
+        char32_t codePoint = 0;
+        const int length = DecodeUtf8(Utf8.substr(position), codePoint);
+        if (length == 0) {
+            units.push_back(byte);
+            ++position;
         } else {
-            AppendUnit(Units, CodePoint);
-            Position += std::size_t(Length);
+            AppendUnit(units, codePoint);
+            position += std::size_t(length);
         }
     }
-    return Units;
+    return units;
 }

@@ -19,9 +19,9 @@ const QColor LinkColor(0, 0, 255);
 const QColor VisitedLinkColor(128, 0, 128);
 
 void SetTextColor(QWidget* Widget, const QColor& Color) {
-    QPalette Palette = Widget->palette();
-    Palette.setColor(QPalette::WindowText, Color);
-    Widget->setPalette(Palette);
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::WindowText, Color);
+    Widget->setPalette(palette);
 }
 } // namespace
 
@@ -32,9 +32,9 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Ostrevan Tesserine"));
     setFixedSize(349, 280);
-    QFont DialogFont = font();
-    DialogFont.setPointSize(8);
-    setFont(DialogFont);
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
     CreatePanel();
     CreateHeading();
     CreateMemo();
@@ -62,9 +62,9 @@ void TAboutBox::CreateHeading() {
     ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/images/ProgramIcon.png")));
     ProgramIcon->setScaledContents(true);
     ProductName = AddLabel("ProductName", QStringLiteral("Tesserine"), 120, 16, 205);
-    QFont HeadingFont = ProductName->font();
-    HeadingFont.setBold(true);
-    ProductName->setFont(HeadingFont);
+    QFont headingFont = ProductName->font();
+    headingFont.setBold(true);
+    ProductName->setFont(headingFont);
     Version = AddLabel("Version", QStringLiteral("Version: 1.0"), 120, 40, 205);
     lbBuild = AddLabel("lbBuild", QStringLiteral("Build: "), 120, 59, 205);
 }
@@ -75,9 +75,9 @@ void TAboutBox::CreateMemo() {
     Memo1->setGeometry(35, 97, 262, 49);
     Memo1->setReadOnly(true);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette Palette = Memo1->palette();
-    Palette.setColor(QPalette::Base, palette().color(QPalette::Window));
-    Memo1->setPalette(Palette);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    Memo1->setPalette(memoPalette);
     Memo1->setPlainText(QStringLiteral("Ostrevan Tesserine uses freeware components:\n"
                                        "Qt 6: https://www.qt.io"));
 }
@@ -102,12 +102,12 @@ void TAboutBox::CreateLink() {
 QLabel* TAboutBox::AddLabel(const char* Name, const QString& Caption, int Left, int Top,
                             int Width) {
     // Every label is one line of 16 pixels; its width leaves room for translations.
-    auto* Label = new QLabel(Caption, Panel1);
-    Label->setObjectName(QString::fromLatin1(Name));
-    Label->setTextFormat(Qt::PlainText);
-    Label->setGeometry(Left, Top, Width, 16);
-    FLabels.append(Label);
-    return Label;
+    auto* label = new QLabel(Caption, Panel1);
+    label->setObjectName(QString::fromLatin1(Name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(Left, Top, Width, 16);
+    FLabels.append(label);
+    return label;
 }
 
 void TAboutBox::FormCreate() {
@@ -116,9 +116,9 @@ void TAboutBox::FormCreate() {
 
 bool TAboutBox::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == Label4 && Event->type() == QEvent::MouseButtonRelease) {
-        const auto* Mouse = static_cast<QMouseEvent*>(Event);
-        if (Mouse->button() == Qt::LeftButton &&
-            Label4->rect().contains(Mouse->position().toPoint()))
+        const auto* mouse = static_cast<QMouseEvent*>(Event);
+        if (mouse->button() == Qt::LeftButton &&
+            Label4->rect().contains(mouse->position().toPoint()))
             Label4Click();
         Label4MouseUp();
         return true;

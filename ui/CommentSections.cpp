@@ -9,20 +9,20 @@ bool StartsSection(const QString& Line) {
 
 // The lines from Start up to, not including, the next line that starts a section.
 QStringList LinesUpToNextSection(const QStringList& Comments, qsizetype Start) {
-    QStringList Lines;
-    for (qsizetype Index = Start; Index < Comments.size() && !StartsSection(Comments.at(Index));
-         ++Index)
-        Lines.append(Comments.at(Index));
-    return Lines;
+    QStringList lines;
+    for (qsizetype index = Start; index < Comments.size() && !StartsSection(Comments.at(index));
+         ++index)
+        lines.append(Comments.at(index));
+    return lines;
 }
 } // namespace
 
 QStringList CommentLinesForLanguage(const QStringList& Comments, const QString& LanguageFile) {
-    const QLocale Locale;
-    const QString Tag = Locale.toLower(u'[' + LanguageFile + u']');
-    for (qsizetype Index = 0; Index < Comments.size(); ++Index) {
-        if (Locale.toLower(Comments.at(Index)) == Tag)
-            return LinesUpToNextSection(Comments, Index + 1);
+    const QLocale locale;
+    const QString tag = locale.toLower(u'[' + LanguageFile + u']');
+    for (qsizetype index = 0; index < Comments.size(); ++index) {
+        if (locale.toLower(Comments.at(index)) == tag)
+            return LinesUpToNextSection(Comments, index + 1);
     }
     return LinesUpToNextSection(Comments, 0);
 }

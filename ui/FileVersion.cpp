@@ -30,19 +30,19 @@ public:
     template <typename T> std::optional<T> Read(std::uint64_t Offset) const {
         if (Offset > FSize || FSize - Offset < sizeof(T))
             return std::nullopt;
-        T Value;
-        std::memcpy(&Value, FData + Offset, sizeof(T));
-        return Value;
+        T value;
+        std::memcpy(&value, FData + Offset, sizeof(T));
+        return value;
     }
     // The NUL-terminated text at Offset, or nothing when it runs past the end.
     std::optional<std::string_view> Text(std::uint64_t Offset) const {
         if (Offset >= FSize)
             return std::nullopt;
-        const auto* Start = reinterpret_cast<const char*>(FData + Offset);
-        const void* End = std::memchr(Start, 0, FSize - Offset);
-        if (!End)
+        const auto* start = reinterpret_cast<const char*>(FData + Offset);
+        const void* end = std::memchr(start, 0, FSize - Offset);
+        if (!end)
             return std::nullopt;
-        return std::string_view(Start, std::size_t(static_cast<const char*>(End) - Start));
+        return std::string_view(start, std::size_t(static_cast<const char*>(end) - start));
     }
 
 private:
@@ -52,31 +52,31 @@ private:
 
 template <typename THeader, typename TSectionHeader>
 std::optional<TFileVersion> FindVersionSection(const TFileBytes& Bytes) {
-    const auto Header = Bytes.Read<THeader>(0);
-    if (!Header || Header->e_shentsize != sizeof(TSectionHeader))
+    const auto header = Bytes.Read<THeader>(0);
+    if (!header || header->e_shentsize != sizeof(TSectionHeader))
         return std::nullopt;
-    const auto SectionAt = [&](std::uint64_t Index) {
-        return Bytes.Read<TSectionHeader>(Header->e_shoff + Index * sizeof(TSectionHeader));
+    const auto sectionAt = [&](std::uint64_t Index) {
+        return Bytes.Read<TSectionHeader>(header->e_shoff + Index * sizeof(TSectionHeader));
     };
-    const auto Names = SectionAt(Header->e_shstrndx);
-    if (!Names)
+    const auto names = sectionAt(header->e_shstrndx);
+    if (!names)
         return std::nullopt;
-    for (std::uint64_t Index = 0; Index < Header->e_shnum; ++Index) {
-        const auto Section = SectionAt(Index);
-        if (!Section)
+    for (std::uint64_t index = 0; index < header->e_shnum; ++index) {
+        const auto section = sectionAt(index);
+        if (!section)
             return std::nullopt;
-        if (Bytes.Text(std::uint64_t(Names->sh_offset) + Section->sh_name) == VersionSectionName &&
-            Section->sh_size >= sizeof(TFileVersion))
-            return Bytes.Read<TFileVersion>(Section->sh_offset);
+        if (Bytes.Text(std::uint64_t(names->sh_offset) + section->sh_name) == VersionSectionName &&
+            section->sh_size >= sizeof(TFileVersion))
+            return Bytes.Read<TFileVersion>(section->sh_offset);
     }
     return std::nullopt;
 }
 
 std::optional<TFileVersion> ReadFileVersion(const TFileBytes& Bytes) {
-    const auto Identity = Bytes.Read<std::array<unsigned char, EI_NIDENT>>(0);
-    if (!Identity || std::memcmp(Identity->data(), ELFMAG, SELFMAG) != 0)
+    const auto identity = Bytes.Read<std::array<unsigned char, EI_NIDENT>>(0);
+    if (!identity || std::memcmp(identity->data(), ELFMAG, SELFMAG) != 0)
         return std::nullopt;
-    switch ((*Identity)[EI_CLASS]) {
+    switch ((*identity)[EI_CLASS]) {
     case ELFCLASS64:
         return FindVersionSection<Elf64_Ehdr, Elf64_Shdr>(Bytes);
     case ELFCLASS32:
@@ -88,17 +88,17 @@ std::optional<TFileVersion> ReadFileVersion(const TFileBytes& Bytes) {
 } // namespace
 
 QString FileVersionString(const QString& FileName) {
-    QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    const uchar* Data = File.map(0, File.size());
-    if (!Data)
+    const uchar* data = file.map(0, file.size());
+    if (!data)
         return {};
-    const std::optional<TFileVersion> Version = ReadFileVersion(TFileBytes(Data, File.size()));
-    if (!Version)
+    const std::optional<TFileVersion> version = ReadFileVersion(TFileBytes(data, file.size()));
+    if (!version)
         return {};
-    QStringList Parts;
-    for (std::uint16_t Part : *Version)
-        Parts.append(QString::number(Part));
-    return Parts.join(u'.');
+    QStringList parts;
+    for (std::uint16_t part : *version)
+        parts.append(QString::number(part));
+    return parts.join(u'.');
 }

@@ -30,20 +30,20 @@ std::optional<QStringList> ReadLanguageFile(const QString& Path) {
 }
 
 QStringList SplitLanguageText(const QByteArray& Bytes) {
-    const qsizetype End = Bytes.indexOf('\0');
-    const QString Text = QString::fromUtf8(End < 0 ? Bytes : Bytes.left(End));
-    QStringList Lines;
-    qsizetype LineStart = 0;
-    for (qsizetype Index = 0; Index < Text.size(); ++Index) {
-        const QChar Character = Text.at(Index);
-        if (Character != u'\r' && Character != u'\n')
+    const qsizetype end = Bytes.indexOf('\0');
+    const QString text = QString::fromUtf8(end < 0 ? Bytes : Bytes.left(end));
+    QStringList lines;
+    qsizetype lineStart = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar character = text.at(index);
+        if (character != u'\r' && character != u'\n')
             continue;
-        Lines.append(Text.mid(LineStart, Index - LineStart));
-        if (Character == u'\r' && Index + 1 < Text.size() && Text.at(Index + 1) == u'\n')
-            ++Index;
-        LineStart = Index + 1;
+        lines.append(text.mid(lineStart, index - lineStart));
+        if (character == u'\r' && index + 1 < text.size() && text.at(index + 1) == u'\n')
+            ++index;
+        lineStart = index + 1;
     }
-    if (LineStart < Text.size())
-        Lines.append(Text.mid(LineStart));
-    return Lines;
+    if (lineStart < text.size())
+        lines.append(text.mid(lineStart));
+    return lines;
 }

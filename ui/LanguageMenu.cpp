@@ -7,9 +7,9 @@ QStringList LanguageFileNames(const QDir& Folder) {
 }
 
 QString LanguageCaption(const QString& FileName) {
-    const qsizetype Dot = FileName.lastIndexOf(u'.');
-    if (Dot < 0)
+    const qsizetype dot = FileName.lastIndexOf(u'.');
+    if (dot < 0)
         return FileName;
-    QString Caption = FileName;
-    return Caption.remove(Caption.indexOf(FileName.mid(Dot)), FileName.size() - Dot);
+    QString caption = FileName;
+    return caption.remove(caption.indexOf(FileName.mid(dot)), FileName.size() - dot);
 }

@@ -38,8 +38,8 @@ QString SampleProblemsText(const std::vector<TSampleProblem>& Problems) {
 }
 
 TDesignScale ScreenScale() {
-    const QScreen* Screen = QGuiApplication::primaryScreen();
-    return TDesignScale(Screen ? Screen->logicalDotsPerInch() : TDesignScale::DesignPixelsPerInch);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return TDesignScale(screen ? screen->logicalDotsPerInch() : TDesignScale::DesignPixelsPerInch);
 }
 
 } // namespace
@@ -61,17 +61,17 @@ void TForm2::SetFileDialogs(std::unique_ptr<TFileDialogs> Dialogs) {
 }
 
 void TForm2::FormCreate() {
-    const TDesignScale Scale = ScreenScale();
+    const TDesignScale scale = ScreenScale();
     setWindowTitle(QStringLiteral("Ostrevan Tesserine"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     CreateActions();
     CreateMenus();
-    CreateControls(Scale);
+    CreateControls(scale);
     ConnectCommands();
     OpenDialog1.Filter = QStringLiteral(
         "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl");
-    resize(Scale(ClientSize.width()), Scale(ClientSize.height()) + menuBar()->sizeHint().height());
-    setMinimumSize(Scale(MinimumSize.width()), Scale(MinimumSize.height()));
+    resize(scale(ClientSize.width()), scale(ClientSize.height()) + menuBar()->sizeHint().height());
+    setMinimumSize(scale(MinimumSize.width()), scale(MinimumSize.height()));
 
     FMatrixPanel.SetOnMatrixChanged([this](TMatrixPanel&) { MatrixChanged(); });
     rgCellTypes->SetItemIndex(TMatrixPanel::MoveTool);
@@ -93,9 +93,9 @@ void TForm2::LoadLibraries() {
     if (!problems.empty())
         statusBar()->showMessage(SampleProblemsText(problems));
     if (FLibraries.Tesserine.Count() == 0) {
-        auto Model = std::make_unique<TTesserine>();
-        std::string Caption = Model->Caption();
-        FLibraries.Tesserine.Add(std::move(Caption), std::move(Model));
+        auto model = std::make_unique<TTesserine>();
+        std::string caption = model->Caption();
+        FLibraries.Tesserine.Add(std::move(caption), std::move(model));
     }
     lbTesserineList->Reload();
     lbEvolutionList->Reload();
@@ -131,9 +131,9 @@ void TForm2::HighlightShownModel() {
 }
 
 void TForm2::HideNameItem() {
-    for (int Index = FInspector->VisibleRowCount() - 1; Index >= 0; --Index)
-        if (FInspector->VisibleRowName(Index) == QStringLiteral("Name"))
-            FInspector->HideVisibleRow(Index);
+    for (int index = FInspector->VisibleRowCount() - 1; index >= 0; --index)
+        if (FInspector->VisibleRowName(index) == QStringLiteral("Name"))
+            FInspector->HideVisibleRow(index);
 }
 
 // Closing the window ends a run at once, and with it the program.

@@ -18,8 +18,8 @@ void TForm2::About1Click() {
 // The whole grid, also the part scrolled out of view, replacing whatever the
 // clipboard held.
 void TForm2::Copy1Click() {
-    const TBitmap& Picture = FMatrixPanel.Picture();
-    const QImage Image(Picture.ScanLine(0), Picture.Width(), Picture.Height(),
-                       qsizetype(Picture.Stride()), QImage::Format_RGB888);
-    QGuiApplication::clipboard()->setImage(Image.copy());
+    const TBitmap& picture = FMatrixPanel.Picture();
+    const QImage image(picture.ScanLine(0), picture.Width(), picture.Height(),
+                       qsizetype(picture.Stride()), QImage::Format_RGB888);
+    QGuiApplication::clipboard()->setImage(image.copy());
 }

@@ -23,11 +23,11 @@
 
 namespace {
 QStringList ToQStringList(const std::vector<std::string>& Lines) {
-    QStringList Result;
-    Result.reserve(qsizetype(Lines.size()));
-    for (const std::string& Line : Lines)
-        Result.append(ToQString(Line));
-    return Result;
+    QStringList result;
+    result.reserve(qsizetype(Lines.size()));
+    for (const std::string& line : Lines)
+        result.append(ToQString(line));
+    return result;
 }
 
 void TranslateAction(QAction* Action, const TLanguageTable& Table) {
@@ -41,63 +41,63 @@ void TranslateLabel(QLabel* Label, const TLanguageTable& Table) {
 
 // Three levels: the menu bar's menus, their items, and the items of those.
 void TranslateMenus(const QMenuBar& MenuBar, const TLanguageTable& Table) {
-    for (QAction* Top : MenuBar.actions()) {
-        TranslateAction(Top, Table);
-        if (!Top->menu())
+    for (QAction* top : MenuBar.actions()) {
+        TranslateAction(top, Table);
+        if (!top->menu())
             continue;
-        for (QAction* Item : Top->menu()->actions()) {
-            TranslateAction(Item, Table);
-            if (!Item->menu())
+        for (QAction* item : top->menu()->actions()) {
+            TranslateAction(item, Table);
+            if (!item->menu())
                 continue;
-            for (QAction* SubItem : Item->menu()->actions())
-                TranslateAction(SubItem, Table);
+            for (QAction* subItem : item->menu()->actions())
+                TranslateAction(subItem, Table);
         }
     }
 }
 
 void TranslateCellTypes(TRadioGroup& CellTypes, const TLanguageTable& Table) {
     CellTypes.setTitle(Table.Translate(CellTypes.title()));
-    for (int Index = 0; Index < CellTypes.Count(); ++Index)
-        CellTypes.SetItemText(Index, Table.Translate(CellTypes.ItemText(Index)));
+    for (int index = 0; index < CellTypes.Count(); ++index)
+        CellTypes.SetItemText(index, Table.Translate(CellTypes.ItemText(index)));
 }
 
 // The items keep their models and the box its selection; the model list
 // keeps the shown texts too.
 void TranslateListItems(TModelListBox& List, const TLanguageTable& Table) {
-    for (int Index = 0; Index < List.count(); ++Index) {
-        QListWidgetItem* Item = List.item(Index);
-        Item->setText(Table.Translate(Item->text()));
-        List.Models().Item(Index).Text = ToStdString(Item->text());
+    for (int index = 0; index < List.count(); ++index) {
+        QListWidgetItem* item = List.item(index);
+        item->setText(Table.Translate(item->text()));
+        List.Models().Item(index).Text = ToStdString(item->text());
     }
 }
 
 void TranslateButtons(TButtonGroup& Buttons, const TLanguageTable& Table) {
-    for (int Index = 0; Index < Buttons.Count(); ++Index)
-        Buttons.Button(Index)->setText(Table.Translate(Buttons.Button(Index)->text()));
+    for (int index = 0; index < Buttons.Count(); ++index)
+        Buttons.Button(index)->setText(Table.Translate(Buttons.Button(index)->text()));
 }
 
 void TranslateInspectorRows(TPropertyInspector& Inspector, const TLanguageTable& Table) {
-    for (int Index = 0; Index < Inspector.VisibleRowCount(); ++Index)
-        Inspector.SetVisibleRowName(Index, Table.Translate(Inspector.VisibleRowName(Index)));
+    for (int index = 0; index < Inspector.VisibleRowCount(); ++index)
+        Inspector.SetVisibleRowName(index, Table.Translate(Inspector.VisibleRowName(index)));
 }
 
 void TranslateAboutBox(TAboutBox& AboutBox, const TLanguageTable& Table) {
     AboutBox.setWindowTitle(Table.Translate(AboutBox.windowTitle()));
-    for (QLabel* Label : AboutBox.Labels())
-        TranslateLabel(Label, Table);
-    QPlainTextEdit* Memo = AboutBox.ComponentsMemo();
-    QStringList Lines = Memo->toPlainText().split(u'\n');
-    for (QString& Line : Lines)
-        Line = Table.Translate(Line);
-    Memo->setPlainText(Lines.join(u'\n'));
+    for (QLabel* label : AboutBox.Labels())
+        TranslateLabel(label, Table);
+    QPlainTextEdit* memo = AboutBox.ComponentsMemo();
+    QStringList lines = memo->toPlainText().split(u'\n');
+    for (QString& line : lines)
+        line = Table.Translate(line);
+    memo->setPlainText(lines.join(u'\n'));
 }
 } // namespace
 
 void TForm2::BuildLanguageMenu() {
-    for (const QString& FileName : LanguageFileNames(QDir::current())) {
-        auto* Item = new QAction(LanguageCaption(FileName), this);
-        connect(Item, &QAction::triggered, this, Guarded([this, Item] { English1Click(Item); }));
-        Language1->addAction(Item);
+    for (const QString& fileName : LanguageFileNames(QDir::current())) {
+        auto* item = new QAction(LanguageCaption(fileName), this);
+        connect(item, &QAction::triggered, this, Guarded([this, item] { English1Click(item); }));
+        Language1->addAction(item);
     }
 }
 
@@ -118,20 +118,19 @@ void TForm2::FormPaint() {
     if (FInspector->VisibleRowCount() == 0 || FAutoLanguageDone)
         return;
     FAutoLanguageDone = true;
-    const QString LanguageFile = AutomaticLanguageFile();
-    if (LanguageFile.isEmpty())
+    const QString languageFile = AutomaticLanguageFile();
+    if (languageFile.isEmpty())
         return;
     // Applied right after this paint, not inside it: it changes the texts
     // being painted, and its error box must not open in the middle of a paint.
-    QMetaObject::invokeMethod(
-        this, Guarded([this, LanguageFile] { ApplyLanguage(LanguageFile); }),
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Guarded([this, languageFile] { ApplyLanguage(languageFile); }),
+                              Qt::QueuedConnection);
 }
 
 void TForm2::ApplyLanguage(const QString& FileName) {
     HideNameItem();
-    const TLanguageTable Table = LoadLanguageTable(FileName);
-    TranslateInterface(Table);
+    const TLanguageTable table = LoadLanguageTable(FileName);
+    TranslateInterface(table);
     FillComments(FileName);
     FLanguageFile = FileName;
     FQtTranslations.Apply(LanguageCodeOfFile(FileName));
@@ -144,15 +143,15 @@ void TForm2::ApplyLanguage(const QString& FileName) {
 TLanguageTable TForm2::LoadLanguageTable(const QString& FileName) {
     if (!FLanguageLines || FLanguageLines->first != FileName)
         FLanguageLines.emplace(FileName, ReadLanguageFile(LanguageFilePath(FileName)));
-    const std::optional<QStringList>& Lines = FLanguageLines->second;
-    if (!Lines) {
-        const TLanguageTable Reverse(FReverseTranslations);
+    const std::optional<QStringList>& lines = FLanguageLines->second;
+    if (!lines) {
+        const TLanguageTable reverse(FReverseTranslations);
         FReverseTranslations.clear();
-        return Reverse;
+        return reverse;
     }
-    TLanguageTable Table(*Lines);
-    FReverseTranslations = Table.ReverseLines();
-    return Table;
+    TLanguageTable table(*lines);
+    FReverseTranslations = table.ReverseLines();
+    return table;
 }
 
 // Every text is looked up as it is shown now, in a fixed order.
@@ -178,7 +177,7 @@ void TForm2::TranslateInterface(const TLanguageTable& Table) {
 }
 
 void TForm2::FillComments(const QString& FileName) {
-    const QStringList Lines =
+    const QStringList lines =
         CommentLinesForLanguage(ToQStringList(CurrentManager()->Comments()), FileName);
-    mComments->setPlainText(Lines.join(u'\n'));
+    mComments->setPlainText(lines.join(u'\n'));
 }

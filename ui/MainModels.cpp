@@ -43,14 +43,14 @@ void TForm2::GameOfLife1Click() {
 // A new Tesserine model is empty, so it is selected and the mouse set to
 // draw cells rather than to make moves.
 void TForm2::NewModel(TModelKind Kind) {
-    std::unique_ptr<TMatrixManager> Owned = CreateModel(Kind);
-    TMatrixManager* Model = Owned.get();
-    TModelListBox& List = ListBoxOf(Kind);
-    List.AddModel(std::move(Owned));
-    SetCurrentManager(Model);
+    std::unique_ptr<TMatrixManager> owned = CreateModel(Kind);
+    TMatrixManager* model = owned.get();
+    TModelListBox& list = ListBoxOf(Kind);
+    list.AddModel(std::move(owned));
+    SetCurrentManager(model);
     if (Kind == TModelKind::Tesserine)
-        List.setCurrentRow(List.count() - 1);
-    FInspector->SetInspected(Model);
+        list.setCurrentRow(list.count() - 1);
+    FInspector->SetInspected(model);
     if (Kind == TModelKind::Tesserine && rgCellTypes->ItemIndex() == TMatrixPanel::MoveTool)
         rgCellTypes->SetItemIndex(ccActive);
     ApplyLanguage(FLanguageFile);
@@ -63,32 +63,32 @@ void TForm2::NewModel(TModelKind Kind) {
 void TForm2::Open1Click() {
     if (!FFileDialogs->ExecuteOpen(this, OpenDialog1))
         return;
-    const std::string FileName = ToStdString(OpenDialog1.FileName);
-    std::unique_ptr<TMatrixManager> Created = CreateModelForFile(FileName);
-    const bool IsNew = Created != nullptr;
-    if (IsNew) {
-        FUnlistedModels.push_back(std::move(Created));
+    const std::string fileName = ToStdString(OpenDialog1.FileName);
+    std::unique_ptr<TMatrixManager> created = CreateModelForFile(fileName);
+    const bool isNew = created != nullptr;
+    if (isNew) {
+        FUnlistedModels.push_back(std::move(created));
         SetCurrentManager(FUnlistedModels.back().get());
     }
-    TMatrixManager& Model = *CurrentManager();
-    ReadOpenedModel(Model, FileName);
-    FInspector->SetInspected(&Model);
-    if (IsNew) {
-        std::unique_ptr<TMatrixManager> Owned = std::move(FUnlistedModels.back());
+    TMatrixManager& model = *CurrentManager();
+    ReadOpenedModel(model, fileName);
+    FInspector->SetInspected(&model);
+    if (isNew) {
+        std::unique_ptr<TMatrixManager> owned = std::move(FUnlistedModels.back());
         FUnlistedModels.pop_back();
-        ListBoxOf(KindOf(*Owned)).AddModel(std::move(Owned));
+        ListBoxOf(KindOf(*owned)).AddModel(std::move(owned));
         HighlightShownModel();
     }
 }
 
 void TForm2::Save1Click() {
-    const TMatrixManager& Model = *CurrentManager();
-    const TSaveDialogTexts Texts = SaveDialogTextsOf(KindOf(Model));
-    SaveDialog1.Filter = QString::fromLatin1(Texts.Filter);
-    SaveDialog1.DefaultExt = QString::fromLatin1(Texts.DefaultExt);
-    SaveDialog1.FileName = ToQString(Model.Caption());
+    const TMatrixManager& model = *CurrentManager();
+    const TSaveDialogTexts texts = SaveDialogTextsOf(KindOf(model));
+    SaveDialog1.Filter = QString::fromLatin1(texts.Filter);
+    SaveDialog1.DefaultExt = QString::fromLatin1(texts.DefaultExt);
+    SaveDialog1.FileName = ToQString(model.Caption());
     if (FFileDialogs->ExecuteSave(this, SaveDialog1))
-        SaveModelFile(Model, ToStdString(SaveDialog1.FileName));
+        SaveModelFile(model, ToStdString(SaveDialog1.FileName));
 }
 
 void TForm2::lbTesserineListClick() {
@@ -109,11 +109,11 @@ void TForm2::lbGameOfLifeListClick() {
 
 // The model is shown as it was left: grid, history and counter untouched.
 void TForm2::ShowSelectedModel(TModelListBox& List) {
-    TMatrixManager* Model = List.SelectedModel();
-    if (!Model)
+    TMatrixManager* model = List.SelectedModel();
+    if (!model)
         return;
-    SetCurrentManager(Model);
-    FInspector->SetInspected(Model);
+    SetCurrentManager(model);
+    FInspector->SetInspected(model);
     ApplyLanguage(FLanguageFile);
 }
 

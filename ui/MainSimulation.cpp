@@ -41,8 +41,8 @@ void TForm2::ButtonGroup1Items4Click() {
 }
 
 void TForm2::ButtonGroup1Items2Click() {
-    TMatrixManager& Model = *CurrentManager();
-    Model.SetPixelsMatrix(std::string(Model.FirstMatrix()));
+    TMatrixManager& model = *CurrentManager();
+    model.SetPixelsMatrix(std::string(model.FirstMatrix()));
 }
 
 // The model redraws before it resets its counter, so the counters are shown
@@ -86,7 +86,7 @@ void TForm2::rgCellTypesClick() {
 // shown.
 void TForm2::RunLoop() {
     FRunLoopActive = true;
-    const auto EndRun = qScopeGuard([this] {
+    const auto endRun = qScopeGuard([this] {
         FRunLoopActive = false;
         FRunning = false;
         FPauseLoop = nullptr;
@@ -117,10 +117,10 @@ bool TForm2::ReturnedToFirstState() const {
 void TForm2::Pause(int Milliseconds) {
     if (Milliseconds <= 0 || !FRunning)
         return;
-    QEventLoop Loop;
-    FPauseLoop = &Loop;
-    QTimer::singleShot(Milliseconds, &Loop, &QEventLoop::quit);
-    Loop.exec();
+    QEventLoop loop;
+    FPauseLoop = &loop;
+    QTimer::singleShot(Milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
     FPauseLoop = nullptr;
 }
 

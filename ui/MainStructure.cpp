@@ -30,10 +30,10 @@ constexpr int InspectorGap = 8;
 constexpr int InspectorHeight = 180;
 
 QLabel* CreateLabel(const QString& Caption, const QString& Name) {
-    auto* Label = new QLabel(Caption);
-    Label->setObjectName(Name);
-    Label->setTextFormat(Qt::PlainText);
-    return Label;
+    auto* label = new QLabel(Caption);
+    label->setObjectName(Name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 template <typename TAction> TAction* Named(TAction* Action, const QString& Name) {
@@ -180,11 +180,11 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     pnlEditor->Place(lbMovesCount, Scale(154, 175, 80, LabelHeight), true);
     pnlEditor->Place(Label5, Scale(16, 200, 136, LabelHeight), false);
     pnlEditor->Place(lbPixelsCount, Scale(154, 200, 80, LabelHeight), true);
-    const QRect CellTypes = Scale(6, 223, 226, 137);
-    pnlEditor->Place(rgCellTypes, CellTypes, true);
+    const QRect cellTypes = Scale(6, 223, 226, 137);
+    pnlEditor->Place(rgCellTypes, cellTypes, true);
     pnlEditor->Place(FInspector,
-                     QRect(CellTypes.left(), CellTypes.bottom() + 1 + InspectorGap,
-                           CellTypes.width(), InspectorHeight),
+                     QRect(cellTypes.left(), cellTypes.bottom() + 1 + InspectorGap,
+                           cellTypes.width(), InspectorHeight),
                      true);
     return pnlEditor;
 }
@@ -192,13 +192,18 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
 // The six buttons in their first order. Each keeps its own connection when
 // the user reorders them; the Run button stays bound to actRun.
 void TForm2::CreateButtons() {
-    connect(ButtonGroup1->AddButton(QStringLiteral("Move")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items0Click));
-    connect(ButtonGroup1->AddButton(QStringLiteral("Back")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items4Click));
-    connect(ButtonGroup1->AddButton(QStringLiteral("First")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items2Click));
-    connect(ButtonGroup1->AddButton(QStringLiteral("Clear")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items1Click));
+    connect(ButtonGroup1->AddButton(QStringLiteral("Move")), &QPushButton::clicked, this,
+            Guarded(this, &TForm2::ButtonGroup1Items0Click));
+    connect(ButtonGroup1->AddButton(QStringLiteral("Back")), &QPushButton::clicked, this,
+            Guarded(this, &TForm2::ButtonGroup1Items4Click));
+    connect(ButtonGroup1->AddButton(QStringLiteral("First")), &QPushButton::clicked, this,
+            Guarded(this, &TForm2::ButtonGroup1Items2Click));
+    connect(ButtonGroup1->AddButton(QStringLiteral("Clear")), &QPushButton::clicked, this,
+            Guarded(this, &TForm2::ButtonGroup1Items1Click));
     FRunButton = ButtonGroup1->AddButton(actRun->text());
     connect(FRunButton, &QPushButton::clicked, actRun, &QAction::trigger);
-    connect(ButtonGroup1->AddButton(QStringLiteral("Stop")), &QPushButton::clicked, this, Guarded(this, &TForm2::ButtonGroup1Items5Click));
+    connect(ButtonGroup1->AddButton(QStringLiteral("Stop")), &QPushButton::clicked, this,
+            Guarded(this, &TForm2::ButtonGroup1Items5Click));
 }
 
 void TForm2::ConnectCommands() {
@@ -208,7 +213,8 @@ void TForm2::ConnectCommands() {
     connect(Open1, &QAction::triggered, this, Guarded(this, &TForm2::Open1Click));
     connect(Save1, &QAction::triggered, this, Guarded(this, &TForm2::Save1Click));
     connect(AddtoGIF1, &QAction::triggered, this, Guarded(this, &TForm2::AddtoGIF1Click));
-    connect(BeginAnimation1, &QAction::triggered, this, Guarded(this, &TForm2::BeginAnimation1Click));
+    connect(BeginAnimation1, &QAction::triggered, this,
+            Guarded(this, &TForm2::BeginAnimation1Click));
     connect(SavetoGIF1, &QAction::triggered, this, Guarded(this, &TForm2::SavetoGIF1Click));
     connect(Move1, &QAction::triggered, this, Guarded(this, &TForm2::Move1Click));
     connect(Copy1, &QAction::triggered, this, Guarded(this, &TForm2::Copy1Click));
@@ -217,8 +223,11 @@ void TForm2::ConnectCommands() {
     connect(TesserineHelp1, &QAction::triggered, this, Guarded(this, &TForm2::TesserineHelp1Click));
     connect(About1, &QAction::triggered, this, Guarded(this, &TForm2::About1Click));
     connect(actRun, &QAction::triggered, this, Guarded(this, &TForm2::actRunExecute));
-    connect(lbTesserineList, &TModelListBox::Clicked, this, Guarded(this, &TForm2::lbTesserineListClick));
-    connect(lbEvolutionList, &TModelListBox::Clicked, this, Guarded(this, &TForm2::lbEvolutionListClick));
-    connect(lbGameOfLifeList, &TModelListBox::Clicked, this, Guarded(this, &TForm2::lbGameOfLifeListClick));
+    connect(lbTesserineList, &TModelListBox::Clicked, this,
+            Guarded(this, &TForm2::lbTesserineListClick));
+    connect(lbEvolutionList, &TModelListBox::Clicked, this,
+            Guarded(this, &TForm2::lbEvolutionListClick));
+    connect(lbGameOfLifeList, &TModelListBox::Clicked, this,
+            Guarded(this, &TForm2::lbGameOfLifeListClick));
     connect(rgCellTypes, &TRadioGroup::Clicked, this, Guarded(this, &TForm2::rgCellTypesClick));
 }

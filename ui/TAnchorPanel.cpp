@@ -13,15 +13,15 @@ void TAnchorPanel::Place(QWidget* Child, const QRect& Bounds, bool AnchorRight) 
 
 void TAnchorPanel::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    for (const TPlacement& Placement : FPlacements)
-        Arrange(Placement);
+    for (const TPlacement& placement : FPlacements)
+        Arrange(placement);
 }
 
 void TAnchorPanel::Arrange(const TPlacement& Placement) {
-    QRect Bounds = Placement.Bounds;
+    QRect bounds = Placement.Bounds;
     if (Placement.AnchorRight) {
-        const int RightMargin = FDesignWidth - Placement.Bounds.right() - 1;
-        Bounds.setWidth(std::max(0, width() - RightMargin - Bounds.left()));
+        const int rightMargin = FDesignWidth - Placement.Bounds.right() - 1;
+        bounds.setWidth(std::max(0, width() - rightMargin - bounds.left()));
     }
-    Placement.Child->setGeometry(Bounds);
+    Placement.Child->setGeometry(bounds);
 }

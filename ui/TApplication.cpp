@@ -18,8 +18,8 @@ bool TApplication::notify(QObject* Receiver, QEvent* Event) {
 void TApplication::RunCommand(const std::function<void()>& Command) {
     try {
         Command();
-    } catch (const std::exception& Error) {
-        ShowError(QString::fromUtf8(Error.what()));
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
     }
 }
 

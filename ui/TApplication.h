@@ -31,5 +31,5 @@ auto Guarded(TObject* Object, void (TObject::*Command)(TArguments...)) {
 
 // The same for a command written in place.
 inline auto Guarded(std::function<void()> Command) {
-    return [Command = std::move(Command)] { TApplication::RunCommand(Command); };
+    return [command = std::move(Command)] { TApplication::RunCommand(command); };
 }

@@ -14,31 +14,31 @@ TButtonGroup::TButtonGroup(QWidget* Parent) : QWidget(Parent), FLayout(new QVBox
 }
 
 QPushButton* TButtonGroup::AddButton(const QString& Caption) {
-    auto* Button = new QPushButton(Caption, this);
-    Button->setFixedHeight(ButtonHeight);
-    Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Button->installEventFilter(this);
-    FLayout->insertWidget(Count(), Button);
-    FButtons.push_back(Button);
-    return Button;
+    auto* button = new QPushButton(Caption, this);
+    button->setFixedHeight(ButtonHeight);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->installEventFilter(this);
+    FLayout->insertWidget(Count(), button);
+    FButtons.push_back(button);
+    return button;
 }
 
 int TButtonGroup::IndexOf(const QPushButton* Button) const {
-    const auto Found = std::find(FButtons.begin(), FButtons.end(), Button);
-    return Found == FButtons.end() ? -1 : int(Found - FButtons.begin());
+    const auto found = std::find(FButtons.begin(), FButtons.end(), Button);
+    return found == FButtons.end() ? -1 : int(found - FButtons.begin());
 }
 
 void TButtonGroup::MoveButton(int From, int To) {
-    QPushButton* Button = FButtons.at(From);
+    QPushButton* button = FButtons.at(From);
     FButtons.erase(FButtons.begin() + From);
-    FButtons.insert(FButtons.begin() + To, Button);
-    FLayout->removeWidget(Button);
-    FLayout->insertWidget(To, Button);
+    FButtons.insert(FButtons.begin() + To, button);
+    FLayout->removeWidget(button);
+    FLayout->insertWidget(To, button);
 }
 
 bool TButtonGroup::eventFilter(QObject* Watched, QEvent* Event) {
-    auto* Button = qobject_cast<QPushButton*>(Watched);
-    if (Button && IndexOf(Button) >= 0 && ButtonMouseEvent(Button, Event))
+    auto* button = qobject_cast<QPushButton*>(Watched);
+    if (button && IndexOf(button) >= 0 && ButtonMouseEvent(button, Event))
         return true;
     return QWidget::eventFilter(Watched, Event);
 }
@@ -50,40 +50,40 @@ bool TButtonGroup::ButtonMouseEvent(QPushButton* Button, QEvent* Event) {
     if (Event->type() != QEvent::MouseButtonPress && Event->type() != QEvent::MouseMove &&
         Event->type() != QEvent::MouseButtonRelease)
         return false;
-    auto* Mouse = static_cast<QMouseEvent*>(Event);
-    const QPoint Position = Button->mapTo(this, Mouse->position().toPoint());
+    auto* mouse = static_cast<QMouseEvent*>(Event);
+    const QPoint position = Button->mapTo(this, mouse->position().toPoint());
     switch (Event->type()) {
     case QEvent::MouseButtonPress:
-        FPressPosition = Position;
+        FPressPosition = position;
         FDragging = false;
         return false;
     case QEvent::MouseMove:
-        if ((Mouse->buttons() & Qt::LeftButton) && !FDragging &&
-            (Position - FPressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+        if ((mouse->buttons() & Qt::LeftButton) && !FDragging &&
+            (position - FPressPosition).manhattanLength() >= QApplication::startDragDistance()) {
             FDragging = true;
             Button->setDown(false);
             setCursor(Qt::DragMoveCursor);
         }
         return FDragging;
     default:
-        if (!FDragging || Mouse->button() != Qt::LeftButton)
+        if (!FDragging || mouse->button() != Qt::LeftButton)
             return false;
-        DropOn(Button, Position);
+        DropOn(Button, position);
         return true;
     }
 }
 
 QPushButton* TButtonGroup::ButtonAt(QPoint Position) const {
-    for (QPushButton* Button : FButtons)
-        if (Button->geometry().contains(Position))
-            return Button;
+    for (QPushButton* button : FButtons)
+        if (button->geometry().contains(Position))
+            return button;
     return nullptr;
 }
 
 void TButtonGroup::DropOn(QPushButton* Dragged, QPoint Position) {
     FDragging = false;
     unsetCursor();
-    QPushButton* Target = ButtonAt(Position);
-    if (Target && Target != Dragged)
-        MoveButton(IndexOf(Dragged), IndexOf(Target));
+    QPushButton* target = ButtonAt(Position);
+    if (target && target != Dragged)
+        MoveButton(IndexOf(Dragged), IndexOf(target));
 }

@@ -10,37 +10,37 @@ QString FoldCase(const QString& Text) {
 
 TLanguageTable::TLanguageTable(const QStringList& Lines) {
     FLines.reserve(Lines.size());
-    for (const QString& Line : Lines) {
-        const qsizetype Separator = Line.indexOf(u'=');
-        if (Separator < 0) {
+    for (const QString& line : Lines) {
+        const qsizetype separator = line.indexOf(u'=');
+        if (separator < 0) {
             FLines.push_back({std::nullopt, QString(), QString()});
             continue;
         }
-        const QString Key = Line.left(Separator);
-        FLines.push_back({Key, FoldCase(Key), Line.mid(Separator + 1)});
+        const QString key = line.left(separator);
+        FLines.push_back({key, FoldCase(key), line.mid(separator + 1)});
     }
 }
 
 std::optional<QString> TLanguageTable::ValueOf(const QString& Key) const {
-    const QString Folded = FoldCase(Key);
-    for (const TLine& Line : FLines) {
-        if (Line.Key && Line.FoldedKey == Folded)
-            return Line.Value;
+    const QString folded = FoldCase(Key);
+    for (const TLine& line : FLines) {
+        if (line.Key && line.FoldedKey == folded)
+            return line.Value;
     }
     return std::nullopt;
 }
 
 QString TLanguageTable::Translate(const QString& Text) const {
-    const std::optional<QString> Value = ValueOf(Text);
-    return Value && !Value->isEmpty() ? *Value : Text;
+    const std::optional<QString> value = ValueOf(Text);
+    return value && !value->isEmpty() ? *value : Text;
 }
 
 QStringList TLanguageTable::ReverseLines() const {
-    QStringList Reverse;
-    Reverse.reserve(qsizetype(FLines.size()));
-    for (const TLine& Line : FLines) {
-        const QString Key = Line.Key.value_or(QString());
-        Reverse.append(ValueOf(Key).value_or(QString()) + u'=' + Key);
+    QStringList reverse;
+    reverse.reserve(qsizetype(FLines.size()));
+    for (const TLine& line : FLines) {
+        const QString key = line.Key.value_or(QString());
+        reverse.append(ValueOf(key).value_or(QString()) + u'=' + key);
     }
-    return Reverse;
+    return reverse;
 }

@@ -29,14 +29,14 @@ TMouseButton MouseButtonOf(Qt::MouseButton Button) {
 }
 
 TShiftState ShiftStateOf(const QMouseEvent& Event) {
-    TShiftState Shift;
-    Shift.Shift = Event.modifiers().testFlag(Qt::ShiftModifier);
-    Shift.Ctrl = Event.modifiers().testFlag(Qt::ControlModifier);
-    Shift.Alt = Event.modifiers().testFlag(Qt::AltModifier);
-    Shift.Left = Event.buttons().testFlag(Qt::LeftButton);
-    Shift.Right = Event.buttons().testFlag(Qt::RightButton);
-    Shift.Middle = Event.buttons().testFlag(Qt::MiddleButton);
-    return Shift;
+    TShiftState shift;
+    shift.Shift = Event.modifiers().testFlag(Qt::ShiftModifier);
+    shift.Ctrl = Event.modifiers().testFlag(Qt::ControlModifier);
+    shift.Alt = Event.modifiers().testFlag(Qt::AltModifier);
+    shift.Left = Event.buttons().testFlag(Qt::LeftButton);
+    shift.Right = Event.buttons().testFlag(Qt::RightButton);
+    shift.Middle = Event.buttons().testFlag(Qt::MiddleButton);
+    return shift;
 }
 
 // On a high-density screen positions come in fractions of a logical pixel;
@@ -53,10 +53,10 @@ TMatrixPanelWidget::TMatrixPanelWidget(TMatrixPanel& Panel, QWidget* Parent)
 }
 
 void TMatrixPanelWidget::PictureChanged() {
-    const QSize PictureSize = FPanel.PictureTooLarge() ? TooLargeNoticeSize
-                                                       : QSize(FPanel.Width(), FPanel.Height());
-    if (size() != PictureSize)
-        setFixedSize(PictureSize);
+    const QSize pictureSize =
+        FPanel.PictureTooLarge() ? TooLargeNoticeSize : QSize(FPanel.Width(), FPanel.Height());
+    if (size() != pictureSize)
+        setFixedSize(pictureSize);
     update();
 }
 
@@ -68,45 +68,45 @@ void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
         PaintTooLargeNotice();
         return;
     }
-    const TBitmap& Picture = FPanel.Picture();
-    QRect Exposed = Event->rect() & QRect(0, 0, Picture.Width(), Picture.Height());
-    if (Exposed.isEmpty())
+    const TBitmap& picture = FPanel.Picture();
+    QRect exposed = Event->rect() & QRect(0, 0, picture.Width(), picture.Height());
+    if (exposed.isEmpty())
         return;
-    Exposed.setLeft(Exposed.left() & ~3);
-    const QImage Part(Picture.ScanLine(Exposed.top()) + std::size_t(Exposed.left()) * BytesPerPixel,
-                      Exposed.width(), Exposed.height(), qsizetype(Picture.Stride()),
+    exposed.setLeft(exposed.left() & ~3);
+    const QImage part(picture.ScanLine(exposed.top()) + std::size_t(exposed.left()) * BytesPerPixel,
+                      exposed.width(), exposed.height(), qsizetype(picture.Stride()),
                       QImage::Format_RGB888);
-    QPainter Painter(this);
-    Painter.drawImage(Exposed, Part);
+    QPainter painter(this);
+    painter.drawImage(exposed, part);
 }
 
 void TMatrixPanelWidget::PaintTooLargeNotice() {
-    const TMatrixManager& Model = *FPanel.Manager();
-    const qint64 Width = qint64(Model.Columns()) * Model.PixelSize();
-    const qint64 Height = qint64(Model.Rows()) * Model.PixelSize();
-    QPainter Painter(this);
-    Painter.fillRect(rect(), palette().window());
-    Painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+    const TMatrixManager& model = *FPanel.Manager();
+    const qint64 width = qint64(model.Columns()) * model.PixelSize();
+    const qint64 height = qint64(model.Rows()) * model.PixelSize();
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      QStringLiteral("The picture of %1 x %2 pixels is too large to show. Make "
                                     "PixelSize, Rows or Columns smaller.")
-                         .arg(Width)
-                         .arg(Height));
+                         .arg(width)
+                         .arg(height));
 }
 
 void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {
     if (FPanel.PictureTooLarge())
         return;
-    const QPoint Pixel = PicturePixelOf(*Event);
+    const QPoint pixel = PicturePixelOf(*Event);
     TApplication::RunCommand([&] {
-        FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), Pixel.x(),
-                               Pixel.y());
+        FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), pixel.x(),
+                               pixel.y());
     });
 }
 
 void TMatrixPanelWidget::mouseMoveEvent(QMouseEvent* Event) {
     if (FPanel.PictureTooLarge())
         return;
-    const QPoint Pixel = PicturePixelOf(*Event);
+    const QPoint pixel = PicturePixelOf(*Event);
     TApplication::RunCommand(
-        [&] { FPanel.MatrixMouseMove(ShiftStateOf(*Event), Pixel.x(), Pixel.y()); });
+        [&] { FPanel.MatrixMouseMove(ShiftStateOf(*Event), pixel.x(), pixel.y()); });
 }

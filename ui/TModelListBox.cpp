@@ -12,22 +12,22 @@ TModelListBox::TModelListBox(TModelList& Models, int ItemHeight, QWidget* Parent
 }
 
 void TModelListBox::AddModel(std::unique_ptr<TMatrixManager> Model) {
-    std::string Text = Model->Caption();
-    FModels.Add(Text, std::move(Model));
-    AppendItem(Text);
+    std::string text = Model->Caption();
+    FModels.Add(text, std::move(Model));
+    AppendItem(text);
 }
 
 void TModelListBox::Reload() {
     clear();
-    for (int Index = 0; Index < FModels.Count(); ++Index)
-        AppendItem(FModels.Item(Index).Text);
+    for (int index = 0; index < FModels.Count(); ++index)
+        AppendItem(FModels.Item(index).Text);
 }
 
 TMatrixManager* TModelListBox::SelectedModel() const {
-    const int Row = currentRow();
-    if (Row < 0 || Row >= FModels.Count() || !item(Row)->isSelected())
+    const int row = currentRow();
+    if (row < 0 || row >= FModels.Count() || !item(row)->isSelected())
         return nullptr;
-    return FModels.Item(Row).Model.get();
+    return FModels.Item(row).Model.get();
 }
 
 void TModelListBox::SelectModel(const TMatrixManager* Model) {
@@ -41,13 +41,13 @@ void TModelListBox::SelectModel(const TMatrixManager* Model) {
 }
 
 void TModelListBox::keyPressEvent(QKeyEvent* Event) {
-    const int Before = currentRow();
+    const int before = currentRow();
     QListWidget::keyPressEvent(Event);
-    if (currentRow() != Before)
+    if (currentRow() != before)
         emit Clicked();
 }
 
 void TModelListBox::AppendItem(const std::string& Text) {
-    auto* Item = new QListWidgetItem(ToQString(Text), this);
-    Item->setSizeHint(QSize(0, FItemHeight));
+    auto* item = new QListWidgetItem(ToQString(Text), this);
+    item->setSizeHint(QSize(0, FItemHeight));
 }

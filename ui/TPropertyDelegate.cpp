@@ -23,23 +23,23 @@ QWidget* TPropertyDelegate::createEditor(QWidget* Parent, const QStyleOptionView
                                          const QModelIndex& Index) const {
     switch (PropertyOf(Index).Kind) {
     case TPropertyKind::Integer: {
-        auto* Editor = new QSpinBox(Parent);
-        Editor->setRange(std::numeric_limits<std::int32_t>::min(),
+        auto* editor = new QSpinBox(Parent);
+        editor->setRange(std::numeric_limits<std::int32_t>::min(),
                          std::numeric_limits<std::int32_t>::max());
-        Editor->setFrame(false);
-        return Editor;
+        editor->setFrame(false);
+        return editor;
     }
     case TPropertyKind::Boolean: {
-        auto* Editor = new QComboBox(Parent);
-        Editor->addItems({QStringLiteral("False"), QStringLiteral("True")});
-        Editor->setFrame(false);
-        return Editor;
+        auto* editor = new QComboBox(Parent);
+        editor->addItems({QStringLiteral("False"), QStringLiteral("True")});
+        editor->setFrame(false);
+        return editor;
     }
     case TPropertyKind::String: {
-        auto* Editor = new QLineEdit(Parent);
-        Editor->setMaxLength(std::numeric_limits<int>::max());
-        Editor->setFrame(false);
-        return Editor;
+        auto* editor = new QLineEdit(Parent);
+        editor->setMaxLength(std::numeric_limits<int>::max());
+        editor->setFrame(false);
+        return editor;
     }
     case TPropertyKind::Strings:
         break;
@@ -48,23 +48,23 @@ QWidget* TPropertyDelegate::createEditor(QWidget* Parent, const QStyleOptionView
 }
 
 void TPropertyDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const {
-    const QVariant Value = Index.data(Qt::EditRole);
-    if (auto* SpinBox = qobject_cast<QSpinBox*>(Editor))
-        SpinBox->setValue(Value.toInt());
-    else if (auto* ComboBox = qobject_cast<QComboBox*>(Editor))
-        ComboBox->setCurrentIndex(Value.toBool() ? 1 : 0);
-    else if (auto* LineEdit = qobject_cast<QLineEdit*>(Editor))
-        LineEdit->setText(Value.toString());
+    const QVariant value = Index.data(Qt::EditRole);
+    if (auto* spinBox = qobject_cast<QSpinBox*>(Editor))
+        spinBox->setValue(value.toInt());
+    else if (auto* comboBox = qobject_cast<QComboBox*>(Editor))
+        comboBox->setCurrentIndex(value.toBool() ? 1 : 0);
+    else if (auto* lineEdit = qobject_cast<QLineEdit*>(Editor))
+        lineEdit->setText(value.toString());
 }
 
 void TPropertyDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
                                      const QModelIndex& Index) const {
-    if (auto* SpinBox = qobject_cast<QSpinBox*>(Editor)) {
-        SpinBox->interpretText();
-        Model->setData(Index, SpinBox->value(), Qt::EditRole);
-    } else if (auto* ComboBox = qobject_cast<QComboBox*>(Editor)) {
-        Model->setData(Index, ComboBox->currentIndex() == 1, Qt::EditRole);
-    } else if (auto* LineEdit = qobject_cast<QLineEdit*>(Editor)) {
-        Model->setData(Index, LineEdit->text(), Qt::EditRole);
+    if (auto* spinBox = qobject_cast<QSpinBox*>(Editor)) {
+        spinBox->interpretText();
+        Model->setData(Index, spinBox->value(), Qt::EditRole);
+    } else if (auto* comboBox = qobject_cast<QComboBox*>(Editor)) {
+        Model->setData(Index, comboBox->currentIndex() == 1, Qt::EditRole);
+    } else if (auto* lineEdit = qobject_cast<QLineEdit*>(Editor)) {
+        Model->setData(Index, lineEdit->text(), Qt::EditRole);
     }
 }

@@ -68,9 +68,9 @@ bool TPropertyInspector::edit(const QModelIndex& Index, EditTrigger Trigger, QEv
 bool TPropertyInspector::EditLines(const QModelIndex& Index, EditTrigger Trigger) {
     if (!EditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed).testFlag(Trigger))
         return false;
-    TStringsEditDialog Dialog(FRows->DisplayName(Index.row()), Index.data(Qt::EditRole).toString(),
+    TStringsEditDialog dialog(FRows->DisplayName(Index.row()), Index.data(Qt::EditRole).toString(),
                               this);
-    if (Dialog.exec() == QDialog::Accepted)
-        FRows->setData(Index, Dialog.Text(), Qt::EditRole);
+    if (dialog.exec() == QDialog::Accepted)
+        FRows->setData(Index, dialog.Text(), Qt::EditRole);
     return false;
 }

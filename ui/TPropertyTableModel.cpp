@@ -27,9 +27,9 @@ void TPropertyTableModel::SetInspected(TMatrixManager* Model) {
     FInspected = Model;
     FRows.clear();
     if (Model) {
-        for (const TPublishedProperty& Property : PublishedProperties())
+        for (const TPublishedProperty& property : PublishedProperties())
             FRows.push_back(
-                {&Property, QString::fromUtf8(Property.Name.data(), Property.Name.size())});
+                {&property, QString::fromUtf8(property.Name.data(), property.Name.size())});
         std::stable_sort(FRows.begin(), FRows.end(), [](const TRow& Left, const TRow& Right) {
             return Left.DisplayName.compare(Right.DisplayName, Qt::CaseInsensitive) < 0;
         });
@@ -75,40 +75,38 @@ int TPropertyTableModel::columnCount(const QModelIndex& Parent) const {
 QVariant TPropertyTableModel::data(const QModelIndex& Index, int Role) const {
     if (!Index.isValid())
         return {};
-    const TRow& Row = VisibleRowAt(Index.row());
+    const TRow& row = VisibleRowAt(Index.row());
     if (Index.column() == 0)
-        return Role == Qt::DisplayRole ? QVariant(Row.DisplayName) : QVariant();
+        return Role == Qt::DisplayRole ? QVariant(row.DisplayName) : QVariant();
     if (Role == Qt::DisplayRole)
-        return DisplayValue(*Row.Property);
+        return DisplayValue(*row.Property);
     if (Role == Qt::EditRole)
-        return EditValue(*Row.Property);
+        return EditValue(*row.Property);
     return {};
 }
 
 bool TPropertyTableModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
     if (!Index.isValid() || Index.column() != 1 || Role != Qt::EditRole)
         return false;
-    const TPublishedProperty* Property = VisibleRowAt(Index.row()).Property;
+    const TPublishedProperty* property = VisibleRowAt(Index.row()).Property;
     // Closing an editor without a change writes nothing: writing Rows or
     // Columns again would empty the grid.
-    if (Value == EditValue(*Property))
+    if (Value == EditValue(*property))
         return true;
-    TMatrixManager* Model = FInspected;
-    QMetaObject::invokeMethod(
-        this,
-        Guarded([this, Property, Model, Value] {
-            if (FInspected == Model)
-                WriteValue(*Property, Value);
-        }),
-        Qt::QueuedConnection);
+    TMatrixManager* model = FInspected;
+    QMetaObject::invokeMethod(this, Guarded([this, property, model, Value] {
+                                  if (FInspected == model)
+                                      WriteValue(*property, Value);
+                              }),
+                              Qt::QueuedConnection);
     return true;
 }
 
 Qt::ItemFlags TPropertyTableModel::flags(const QModelIndex& Index) const {
-    Qt::ItemFlags Flags = QAbstractTableModel::flags(Index);
+    Qt::ItemFlags flags = QAbstractTableModel::flags(Index);
     if (Index.column() == 1)
-        Flags |= Qt::ItemIsEditable;
-    return Flags;
+        flags |= Qt::ItemIsEditable;
+    return flags;
 }
 
 void TPropertyTableModel::WriteValue(const TPublishedProperty& Property, const QVariant& Value) {
@@ -134,23 +132,23 @@ TPropertyTableModel::TRow& TPropertyTableModel::VisibleRowAt(int VisibleRow) {
 }
 
 const TPropertyTableModel::TRow& TPropertyTableModel::VisibleRowAt(int VisibleRow) const {
-    int Remaining = VisibleRow;
-    for (const TRow& Row : FRows)
-        if (!Row.Hidden && Remaining-- == 0)
-            return Row;
+    int remaining = VisibleRow;
+    for (const TRow& row : FRows)
+        if (!row.Hidden && remaining-- == 0)
+            return row;
     throw std::out_of_range("Inspector row index out of range");
 }
 
 QVariant TPropertyTableModel::DisplayValue(const TPublishedProperty& Property) const {
-    const TPropertyValue Value = Property.Read(*FInspected);
+    const TPropertyValue value = Property.Read(*FInspected);
     switch (Property.Kind) {
     case TPropertyKind::Integer:
-        return QString::number(std::get<std::int32_t>(Value));
+        return QString::number(std::get<std::int32_t>(value));
     case TPropertyKind::Boolean:
-        return std::get<bool>(Value) ? TrueText : FalseText;
+        return std::get<bool>(value) ? TrueText : FalseText;
     case TPropertyKind::String:
         // Four bytes per character at most, so the cut keeps DisplayLength characters.
-        return ToQString(std::get<std::string>(Value).substr(0, 4 * DisplayLength))
+        return ToQString(std::get<std::string>(value).substr(0, 4 * DisplayLength))
             .left(DisplayLength);
     case TPropertyKind::Strings:
         return StringsText;
@@ -159,16 +157,16 @@ QVariant TPropertyTableModel::DisplayValue(const TPublishedProperty& Property) c
 }
 
 QVariant TPropertyTableModel::EditValue(const TPublishedProperty& Property) const {
-    const TPropertyValue Value = Property.Read(*FInspected);
+    const TPropertyValue value = Property.Read(*FInspected);
     switch (Property.Kind) {
     case TPropertyKind::Integer:
-        return int(std::get<std::int32_t>(Value));
+        return int(std::get<std::int32_t>(value));
     case TPropertyKind::Boolean:
-        return std::get<bool>(Value);
+        return std::get<bool>(value);
     case TPropertyKind::String:
-        return ToQString(std::get<std::string>(Value));
+        return ToQString(std::get<std::string>(value));
     case TPropertyKind::Strings:
-        return LinesToText(std::get<std::vector<std::string>>(Value));
+        return LinesToText(std::get<std::vector<std::string>>(value));
     }
     return {};
 }

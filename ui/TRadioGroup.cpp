@@ -7,11 +7,11 @@
 
 TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidget* Parent)
     : QGroupBox(Caption, Parent), FItems(new QButtonGroup(this)) {
-    auto* Layout = new QVBoxLayout(this);
-    for (const QString& Item : Items) {
-        auto* Button = new QRadioButton(Item, this);
-        FItems->addButton(Button, FItems->buttons().size());
-        Layout->addWidget(Button);
+    auto* layout = new QVBoxLayout(this);
+    for (const QString& item : Items) {
+        auto* button = new QRadioButton(item, this);
+        FItems->addButton(button, FItems->buttons().size());
+        layout->addWidget(button);
     }
     connect(FItems, &QButtonGroup::idToggled, this, [this](int, bool Checked) {
         if (Checked)

@@ -9,54 +9,54 @@ namespace {
 // "*.tsn" becomes "*.[tT][sS][nN]", a pattern that the dialog matches
 // without regard to letter case.
 QString AnyCasePattern(const QString& Pattern) {
-    QString Result;
-    for (const QChar Character : Pattern) {
-        if (Character.isLetter() && Character.toLower() != Character.toUpper())
-            Result +=
-                QLatin1Char('[') + Character.toLower() + Character.toUpper() + QLatin1Char(']');
+    QString result;
+    for (const QChar character : Pattern) {
+        if (character.isLetter() && character.toLower() != character.toUpper())
+            result +=
+                QLatin1Char('[') + character.toLower() + character.toUpper() + QLatin1Char(']');
         else
-            Result += Character;
+            result += character;
     }
-    return Result;
+    return result;
 }
 
 // "Tesserine|*.tsn|Evolution|*.evo" becomes the dialog's list of name filters.
 QStringList NameFiltersOf(const QString& Filter) {
-    const QStringList Parts = Filter.split(QLatin1Char('|'));
-    QStringList Result;
-    for (qsizetype Index = 0; Index + 1 < Parts.size(); Index += 2) {
-        QStringList Patterns;
-        for (const QString& Pattern : Parts[Index + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            Patterns.append(AnyCasePattern(Pattern.trimmed()));
-        Result.append(Parts[Index] + QStringLiteral(" (") + Patterns.join(QLatin1Char(' ')) +
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype index = 0; index + 1 < parts.size(); index += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[index + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            patterns.append(AnyCasePattern(pattern.trimmed()));
+        result.append(parts[index] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                       QLatin1Char(')'));
     }
-    return Result;
+    return result;
 }
 
 // "*.tsn" becomes "tsn".
 QString SuffixOf(const QString& DefaultExt) {
-    QString Suffix = DefaultExt;
-    while (Suffix.startsWith(QLatin1Char('*')) || Suffix.startsWith(QLatin1Char('.')))
-        Suffix.remove(0, 1);
-    return Suffix;
+    QString suffix = DefaultExt;
+    while (suffix.startsWith(QLatin1Char('*')) || suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    return suffix;
 }
 
 } // namespace
 
 bool TStandardFileDialogs::ExecuteOpen(QWidget* Parent, TFileDialogSettings& Dialog) {
-    QFileDialog FileDialog(Parent);
-    FileDialog.setAcceptMode(QFileDialog::AcceptOpen);
-    FileDialog.setFileMode(QFileDialog::ExistingFile);
-    return Execute(FileDialog, Dialog);
+    QFileDialog fileDialog(Parent);
+    fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(QFileDialog::ExistingFile);
+    return Execute(fileDialog, Dialog);
 }
 
 bool TStandardFileDialogs::ExecuteSave(QWidget* Parent, TFileDialogSettings& Dialog) {
-    QFileDialog FileDialog(Parent);
-    FileDialog.setAcceptMode(QFileDialog::AcceptSave);
-    FileDialog.setFileMode(QFileDialog::AnyFile);
-    FileDialog.setDefaultSuffix(SuffixOf(Dialog.DefaultExt));
-    return Execute(FileDialog, Dialog);
+    QFileDialog fileDialog(Parent);
+    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog.setFileMode(QFileDialog::AnyFile);
+    fileDialog.setDefaultSuffix(SuffixOf(Dialog.DefaultExt));
+    return Execute(fileDialog, Dialog);
 }
 
 // The toolkit's own dialog, not the desktop's, because only it applies the

@@ -9,12 +9,12 @@ TStringsEditDialog::TStringsEditDialog(const QString& Title, const QString& Text
     setWindowTitle(Title);
     FEditor->setPlainText(Text);
     FEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* Layout = new QVBoxLayout(this);
-    Layout->addWidget(FEditor);
-    Layout->addWidget(Buttons);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FEditor);
+    layout->addWidget(buttons);
     resize(480, 320);
 }
 

@@ -3,17 +3,17 @@
 #include <QStringList>
 
 QString LinesToText(const std::vector<std::string>& Lines) {
-    QStringList Result;
-    for (const std::string& Line : Lines)
-        Result.append(ToQString(Line));
-    return Result.join(QLatin1Char('\n'));
+    QStringList result;
+    for (const std::string& line : Lines)
+        result.append(ToQString(line));
+    return result.join(QLatin1Char('\n'));
 }
 
 std::vector<std::string> TextToLines(const QString& Text) {
-    std::vector<std::string> Result;
+    std::vector<std::string> result;
     if (Text.isEmpty())
-        return Result;
-    for (const QString& Line : Text.split(QLatin1Char('\n')))
-        Result.push_back(ToStdString(Line));
-    return Result;
+        return result;
+    for (const QString& line : Text.split(QLatin1Char('\n')))
+        result.push_back(ToStdString(line));
+    return result;
 }

@@ -7,20 +7,20 @@ namespace {
 // The first of the locale variables that is set and not empty, as POSIX
 // orders them for messages.
 QByteArray MessagesLocale() {
-    for (const char* Name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray Value = qgetenv(Name);
-        if (!Value.isEmpty())
-            return Value;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value;
     }
     return {};
 }
 } // namespace
 
 QString AutomaticLanguageFile() {
-    const QByteArray Locale = MessagesLocale();
-    if (Locale.startsWith("ru"))
+    const QByteArray locale = MessagesLocale();
+    if (locale.startsWith("ru"))
         return QStringLiteral("Russian.lng");
-    if (Locale.startsWith("de"))
+    if (locale.startsWith("de"))
         return QStringLiteral("Deutsch.lng");
     return {};
 }

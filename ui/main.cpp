@@ -2,8 +2,8 @@
 #include "TApplication.h"
 
 int main(int argc, char** argv) {
-    TApplication Application(argc, argv);
-    TForm2 Form2;
-    Form2.showMaximized();
-    return Application.exec();
+    TApplication application(argc, argv);
+    TForm2 form2;
+    form2.showMaximized();
+    return application.exec();
 }

@@ -29,38 +29,38 @@ namespace {
 constexpr int GridSize = 2048;
 
 std::string RandomGrid() {
-    std::mt19937 Random(2048);
-    std::discrete_distribution<int> Cell({6, 3, 1});
-    std::string Grid(std::size_t(GridSize) * GridSize, '0');
-    for (char& Character : Grid)
-        Character = char('0' + Cell(Random));
-    return Grid;
+    std::mt19937 random(2048);
+    std::discrete_distribution<int> cell({6, 3, 1});
+    std::string grid(std::size_t(GridSize) * GridSize, '0');
+    for (char& character : grid)
+        character = char('0' + cell(random));
+    return grid;
 }
 
 std::unique_ptr<TTesserine> MakeLargeModel() {
-    auto Model = std::make_unique<TTesserine>();
-    Model->SetCaption("Benchmark \u00fcber alles");
-    Model->SetPixelSize(1);
-    Model->SetRows(GridSize);
-    Model->SetColumns(GridSize);
-    Model->SetPixelsMatrix(RandomGrid());
-    Model->Comments() = {"A large random grid.", "[Deutsch.lng]", "Ein gro\u00dfes Zufallsgitter."};
-    return Model;
+    auto model = std::make_unique<TTesserine>();
+    model->SetCaption("Benchmark \u00fcber alles");
+    model->SetPixelSize(1);
+    model->SetRows(GridSize);
+    model->SetColumns(GridSize);
+    model->SetPixelsMatrix(RandomGrid());
+    model->Comments() = {"A large random grid.", "[Deutsch.lng]", "Ein gro\u00dfes Zufallsgitter."};
+    return model;
 }
 
 const TTesserine& LargeModel() {
-    static const std::unique_ptr<TTesserine> Model = MakeLargeModel();
-    return *Model;
+    static const std::unique_ptr<TTesserine> model = MakeLargeModel();
+    return *model;
 }
 
 const std::string& LargeModelFile() {
-    static const std::string File = [] {
-        const std::string Name =
+    static const std::string file = [] {
+        const std::string name =
             (std::filesystem::temp_directory_path() / "tesserine-benchmark.tsn").string();
-        SaveModelFile(LargeModel(), Name);
-        return Name;
+        SaveModelFile(LargeModel(), name);
+        return name;
     }();
-    return File;
+    return file;
 }
 
 std::size_t FileSize(const std::string& File) {
@@ -69,57 +69,57 @@ std::size_t FileSize(const std::string& File) {
 
 // Open, one read into Buffer, close.
 void PlainRead(const std::string& File, char* Buffer, std::size_t Size) {
-    const int Descriptor = ::open(File.c_str(), O_RDONLY);
-    benchmark::DoNotOptimize(::read(Descriptor, Buffer, Size));
-    ::close(Descriptor);
+    const int descriptor = ::open(File.c_str(), O_RDONLY);
+    benchmark::DoNotOptimize(::read(descriptor, Buffer, Size));
+    ::close(descriptor);
 }
 
 void PlainReadIntoAReusedBuffer(benchmark::State& State) {
-    const std::string& File = LargeModelFile();
-    std::string Buffer(FileSize(File), '\0');
+    const std::string& file = LargeModelFile();
+    std::string buffer(FileSize(file), '\0');
     for (auto _ : State)
-        PlainRead(File, Buffer.data(), Buffer.size());
-    State.SetBytesProcessed(State.iterations() * std::int64_t(Buffer.size()));
+        PlainRead(file, buffer.data(), buffer.size());
+    State.SetBytesProcessed(State.iterations() * std::int64_t(buffer.size()));
 }
 
 // The buffer is mapped from the system and given back after each read, so
 // its pages are new to the process every time; a std::string would reuse the
 // heap memory that the allocator keeps from the previous round.
 void PlainReadIntoAFreshBuffer(benchmark::State& State) {
-    const std::string& File = LargeModelFile();
-    const std::size_t Size = FileSize(File);
+    const std::string& file = LargeModelFile();
+    const std::size_t size = FileSize(file);
     for (auto _ : State) {
-        void* Buffer =
-            ::mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        PlainRead(File, static_cast<char*>(Buffer), Size);
-        ::munmap(Buffer, Size);
+        void* buffer =
+            ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        PlainRead(file, static_cast<char*>(buffer), size);
+        ::munmap(buffer, size);
     }
-    State.SetBytesProcessed(State.iterations() * std::int64_t(Size));
+    State.SetBytesProcessed(State.iterations() * std::int64_t(size));
 }
 
 void WriteModelTextIntoMemory(benchmark::State& State) {
-    const TTesserine& Model = LargeModel();
+    const TTesserine& model = LargeModel();
     for (auto _ : State)
-        benchmark::DoNotOptimize(ModelTextOf(Model));
+        benchmark::DoNotOptimize(ModelTextOf(model));
 }
 
 void LoadModelFileIntoAModel(benchmark::State& State) {
-    const std::string& File = LargeModelFile();
+    const std::string& file = LargeModelFile();
     for (auto _ : State) {
-        TTesserine Model;
-        LoadModelFile(Model, File);
-        benchmark::DoNotOptimize(Model.Rows());
+        TTesserine model;
+        LoadModelFile(model, file);
+        benchmark::DoNotOptimize(model.Rows());
     }
 }
 
 // Saving includes flushing the file to the disk, which a plain read does not
 // have to wait for; shown for information.
 void SaveModelFileToDisk(benchmark::State& State) {
-    const TTesserine& Model = LargeModel();
-    const std::string File = LargeModelFile() + ".saved";
+    const TTesserine& model = LargeModel();
+    const std::string file = LargeModelFile() + ".saved";
     for (auto _ : State)
-        SaveModelFile(Model, File);
-    std::filesystem::remove(File);
+        SaveModelFile(model, file);
+    std::filesystem::remove(file);
 }
 
 } // namespace
@@ -140,45 +140,45 @@ public:
 
     void ReportRuns(const std::vector<Run>& Runs) override {
         benchmark::ConsoleReporter::ReportRuns(Runs);
-        for (const Run& Result : Runs) {
-            if (Result.error_occurred)
+        for (const Run& result : Runs) {
+            if (result.error_occurred)
                 continue;
-            const std::string& Name = Result.run_name.function_name;
-            if (Result.run_type == Run::RT_Iteration)
-                FCpuTimes[Name].push_back(Result.GetAdjustedCPUTime());
-            else if (Result.aggregate_name == "median")
-                FMedians[Name] = Result.GetAdjustedCPUTime();
+            const std::string& name = result.run_name.function_name;
+            if (result.run_type == Run::RT_Iteration)
+                FCpuTimes[name].push_back(result.GetAdjustedCPUTime());
+            else if (result.aggregate_name == "median")
+                FMedians[name] = result.GetAdjustedCPUTime();
         }
     }
 
     void PrintRatios() const {
-        for (const char* Work : {"WriteModelTextIntoMemory", "LoadModelFileIntoAModel"})
-            for (const char* Reference :
+        for (const char* work : {"WriteModelTextIntoMemory", "LoadModelFileIntoAModel"})
+            for (const char* reference :
                  {"PlainReadIntoAReusedBuffer", "PlainReadIntoAFreshBuffer"})
-                PrintRatio(Work, Reference);
+                PrintRatio(work, reference);
     }
 
 private:
     void PrintRatio(const std::string& Work, const std::string& Reference) const {
-        const double WorkTime = MedianOf(Work);
-        const double ReferenceTime = MedianOf(Reference);
-        if (WorkTime > 0 && ReferenceTime > 0)
+        const double workTime = MedianOf(Work);
+        const double referenceTime = MedianOf(Reference);
+        if (workTime > 0 && referenceTime > 0)
             std::printf("%s / %s (CPU medians): %.1f x\n", Work.c_str(), Reference.c_str(),
-                        WorkTime / ReferenceTime);
+                        workTime / referenceTime);
     }
 
     // Zero when the benchmark did not run.
     double MedianOf(const std::string& Name) const {
-        if (const auto Aggregate = FMedians.find(Name); Aggregate != FMedians.end())
-            return Aggregate->second;
-        const auto Times = FCpuTimes.find(Name);
-        return Times == FCpuTimes.end() ? 0 : Median(Times->second);
+        if (const auto aggregate = FMedians.find(Name); aggregate != FMedians.end())
+            return aggregate->second;
+        const auto times = FCpuTimes.find(Name);
+        return times == FCpuTimes.end() ? 0 : Median(times->second);
     }
 
     static double Median(std::vector<double> Times) {
         std::sort(Times.begin(), Times.end());
-        const std::size_t Middle = Times.size() / 2;
-        return Times.size() % 2 != 0 ? Times[Middle] : (Times[Middle - 1] + Times[Middle]) / 2;
+        const std::size_t middle = Times.size() / 2;
+        return Times.size() % 2 != 0 ? Times[middle] : (Times[middle - 1] + Times[middle]) / 2;
     }
 
     std::map<std::string, std::vector<double>> FCpuTimes;
@@ -191,9 +191,9 @@ int main(int ArgumentCount, char** Arguments) {
     benchmark::Initialize(&ArgumentCount, Arguments);
     if (benchmark::ReportUnrecognizedArguments(ArgumentCount, Arguments))
         return 1;
-    TRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    Reporter.PrintRatios();
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -34,12 +34,12 @@ constexpr int PressesToNoDelay = 5;
 // A random soup with a third of the cells Active, which keeps changing for
 // thousands of moves.
 std::string SoupText() {
-    std::mt19937 Generator(20240611);
-    std::bernoulli_distribution Active(0.33);
-    std::string Text(std::size_t(GridEdge) * GridEdge, '0');
-    for (char& Cell : Text)
-        Cell = Active(Generator) ? '1' : '0';
-    return Text;
+    std::mt19937 generator(20240611);
+    std::bernoulli_distribution active(0.33);
+    std::string text(std::size_t(GridEdge) * GridEdge, '0');
+    for (char& cell : text)
+        cell = active(generator) ? '1' : '0';
+    return text;
 }
 
 // A Game of Life model that counts its moves, which the rule itself does not.
@@ -65,12 +65,12 @@ void PrepareSoup(TMatrixManager& Model) {
 
 // The engine alone: the rule and the redraw of the whole picture.
 void EngineMoveAndRedraw(benchmark::State& State) {
-    TGameOfLife Model;
-    TMatrixPanel Panel;
-    Panel.SetManager(&Model);
-    PrepareSoup(Model);
+    TGameOfLife model;
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    PrepareSoup(model);
     for (auto _ : State)
-        Model.DoMove();
+        model.DoMove();
     State.SetItemsProcessed(State.iterations());
 }
 BENCHMARK(EngineMoveAndRedraw)->Unit(benchmark::kMicrosecond);
@@ -78,46 +78,46 @@ BENCHMARK(EngineMoveAndRedraw)->Unit(benchmark::kMicrosecond);
 // The window's run loop at delay 0, Stop pressed after a fixed time. Items
 // are moves, so items_per_second is the moves per second in the window.
 void WindowRunAtNoDelay(benchmark::State& State) {
-    QTemporaryDir EmptyFolder;
-    const QString Previous = QDir::currentPath();
-    QDir::setCurrent(EmptyFolder.path());
-    TForm2 Window;
-    Window.show();
-    auto* List = Window.findChild<TModelListBox*>(QStringLiteral("lbGameOfLifeList"));
-    auto Owned = std::make_unique<TCountingGameOfLife>();
-    TCountingGameOfLife& Model = *Owned;
-    List->AddModel(std::move(Owned));
-    List->setCurrentRow(0);
-    emit List->Clicked();
-    PrepareSoup(Model);
-    auto* Buttons = Window.findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"));
-    QPushButton* Run = Buttons->Button(4);
-    QPushButton* Stop = Buttons->Button(5);
+    QTemporaryDir emptyFolder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(emptyFolder.path());
+    TForm2 window;
+    window.show();
+    auto* list = window.findChild<TModelListBox*>(QStringLiteral("lbGameOfLifeList"));
+    auto owned = std::make_unique<TCountingGameOfLife>();
+    TCountingGameOfLife& model = *owned;
+    list->AddModel(std::move(owned));
+    list->setCurrentRow(0);
+    emit list->Clicked();
+    PrepareSoup(model);
+    auto* buttons = window.findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"));
+    QPushButton* run = buttons->Button(4);
+    QPushButton* stop = buttons->Button(5);
 
-    long Moves = 0;
+    long moves = 0;
     for (auto _ : State) {
-        QElapsedTimer Clock;
-        long MovesAtStart = 0;
-        QTimer::singleShot(0, &Window, [&] {
-            for (int Press = 1; Press < PressesToNoDelay; ++Press)
-                Run->click();
-            MovesAtStart = Model.Moves();
-            Clock.start();
-            QTimer::singleShot(RunMilliseconds, Stop, &QPushButton::click);
+        QElapsedTimer clock;
+        long movesAtStart = 0;
+        QTimer::singleShot(0, &window, [&] {
+            for (int press = 1; press < PressesToNoDelay; ++press)
+                run->click();
+            movesAtStart = model.Moves();
+            clock.start();
+            QTimer::singleShot(RunMilliseconds, stop, &QPushButton::click);
         });
-        Run->click();
-        State.SetIterationTime(double(Clock.elapsed()) / 1000.0);
-        Moves += Model.Moves() - MovesAtStart;
+        run->click();
+        State.SetIterationTime(double(clock.elapsed()) / 1000.0);
+        moves += model.Moves() - movesAtStart;
     }
-    State.SetItemsProcessed(Moves);
-    QDir::setCurrent(Previous);
+    State.SetItemsProcessed(moves);
+    QDir::setCurrent(previous);
 }
 BENCHMARK(WindowRunAtNoDelay)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    TApplication Application(argc, argv);
+    TApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -28,93 +28,93 @@ protected:
 
 // The panel pictures of the glider gun: after loading, then after each move.
 std::vector<TBitmap> GliderGunPictures(int Moves) {
-    TGameOfLife Model;
-    LoadModelFile(Model, GliderGun.string());
-    Model.SetFirstMatrix(Model.PixelsMatrix());
-    TMatrixPanel Panel;
-    Panel.SetManager(&Model);
-    std::vector<TBitmap> Pictures = {Panel.Picture()};
-    for (int Move = 0; Move < Moves; ++Move) {
-        Model.DoMove();
-        Pictures.push_back(Panel.Picture());
+    TGameOfLife model;
+    LoadModelFile(model, GliderGun.string());
+    model.SetFirstMatrix(model.PixelsMatrix());
+    TMatrixPanel panel;
+    panel.SetManager(&model);
+    std::vector<TBitmap> pictures = {panel.Picture()};
+    for (int move = 0; move < Moves; ++move) {
+        model.DoMove();
+        pictures.push_back(panel.Picture());
     }
-    return Pictures;
+    return pictures;
 }
 
 void ExpectPicture(const TDecodedFrame& Frame, const TBitmap& Picture) {
     ASSERT_EQ(Frame.Width, Picture.Width());
     ASSERT_EQ(Frame.Height, Picture.Height());
-    for (int Y = 0; Y < Picture.Height(); ++Y)
-        for (int X = 0; X < Picture.Width(); ++X)
-            ASSERT_EQ(Frame.Pixel(X, Y), Picture.Pixel(X, Y)) << "at " << X << ", " << Y;
+    for (int y = 0; y < Picture.Height(); ++y)
+        for (int x = 0; x < Picture.Width(); ++x)
+            ASSERT_EQ(Frame.Pixel(x, y), Picture.Pixel(x, y)) << "at " << x << ", " << y;
 }
 
 // What ImageMagick's identify reports for each frame: its delay in hundredths.
 std::string IdentifiedDelays(const std::filesystem::path& File) {
-    const std::string Command = "identify -format '%T ' '" + File.string() + "' 2>/dev/null";
-    FILE* Pipe = popen(Command.c_str(), "r");
-    std::string Text;
-    char Buffer[256];
-    while (Pipe && fgets(Buffer, sizeof Buffer, Pipe))
-        Text += Buffer;
-    if (Pipe)
-        pclose(Pipe);
-    return Text;
+    const std::string command = "identify -format '%T ' '" + File.string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string text;
+    char buffer[256];
+    while (pipe && fgets(buffer, sizeof buffer, pipe))
+        text += buffer;
+    if (pipe)
+        pclose(pipe);
+    return text;
 }
 
 } // namespace
 
 TEST_F(CliGif, AnimationHasTheLoadedPictureAndOneFramePerRedraw) {
-    const TCliProcess Process = Run({GliderGun.string(), "--moves", "20", "--gif", "out.gif"});
-    ASSERT_EQ(Process.Status, 0) << Process.Errors;
-    const TDecodedGif Gif = Decoded("out.gif");
-    const std::vector<TBitmap> Pictures = GliderGunPictures(20);
-    ASSERT_EQ(Gif.Frames.size(), 21u);
-    EXPECT_TRUE(Gif.Loops);
-    EXPECT_EQ(Gif.ScreenWidth, Pictures.front().Width());
-    EXPECT_EQ(Gif.ScreenHeight, Pictures.front().Height());
-    for (std::size_t Frame = 0; Frame < Pictures.size(); ++Frame) {
-        EXPECT_EQ(Gif.Frames[Frame].DelayTime, 100);
-        ExpectPicture(Gif.Frames[Frame], Pictures[Frame]);
+    const TCliProcess process = Run({GliderGun.string(), "--moves", "20", "--gif", "out.gif"});
+    ASSERT_EQ(process.Status, 0) << process.Errors;
+    const TDecodedGif gif = Decoded("out.gif");
+    const std::vector<TBitmap> pictures = GliderGunPictures(20);
+    ASSERT_EQ(gif.Frames.size(), 21u);
+    EXPECT_TRUE(gif.Loops);
+    EXPECT_EQ(gif.ScreenWidth, pictures.front().Width());
+    EXPECT_EQ(gif.ScreenHeight, pictures.front().Height());
+    for (std::size_t frame = 0; frame < pictures.size(); ++frame) {
+        EXPECT_EQ(gif.Frames[frame].DelayTime, 100);
+        ExpectPicture(gif.Frames[frame], pictures[frame]);
     }
 }
 
 TEST_F(CliGif, ImageMagickSeesTwentyOneFramesOfOneSecond) {
     ASSERT_EQ(Run({GliderGun.string(), "--moves", "20", "--gif", "out.gif"}).Status, 0);
-    std::string Expected;
-    for (int Frame = 0; Frame < 21; ++Frame)
-        Expected += "100 ";
-    EXPECT_EQ(IdentifiedDelays(FFolder.Path() / "out.gif"), Expected);
+    std::string expected;
+    for (int frame = 0; frame < 21; ++frame)
+        expected += "100 ";
+    EXPECT_EQ(IdentifiedDelays(FFolder.Path() / "out.gif"), expected);
 }
 
 TEST_F(CliGif, StillShowsThePictureAfterTheMoves) {
-    const TCliProcess Process = Run({GliderGun.string(), "--moves", "3", "--still", "still.gif"});
-    ASSERT_EQ(Process.Status, 0) << Process.Errors;
-    const TDecodedGif Gif = Decoded("still.gif");
-    ASSERT_EQ(Gif.Frames.size(), 1u);
-    EXPECT_TRUE(Gif.Loops);
-    EXPECT_EQ(Gif.Frames[0].DelayTime, 100);
-    ExpectPicture(Gif.Frames[0], GliderGunPictures(3).back());
+    const TCliProcess process = Run({GliderGun.string(), "--moves", "3", "--still", "still.gif"});
+    ASSERT_EQ(process.Status, 0) << process.Errors;
+    const TDecodedGif gif = Decoded("still.gif");
+    ASSERT_EQ(gif.Frames.size(), 1u);
+    EXPECT_TRUE(gif.Loops);
+    EXPECT_EQ(gif.Frames[0].DelayTime, 100);
+    ExpectPicture(gif.Frames[0], GliderGunPictures(3).back());
 }
 
 TEST_F(CliGif, EvolutionMoveAddsTwoFrames) {
-    const TCliProcess Process = Run(
+    const TCliProcess process = Run(
         {(RepositoryRoot / "Evolution/OpenField.evo").string(), "--moves", "3", "--gif", "e.gif"});
-    ASSERT_EQ(Process.Status, 0) << Process.Errors;
+    ASSERT_EQ(process.Status, 0) << process.Errors;
     EXPECT_EQ(Decoded("e.gif").Frames.size(), 7u);
 }
 
 TEST_F(CliGif, GifAndStillCannotBeCombined) {
-    const TCliProcess Process = Run({GliderGun.string(), "--gif", "a.gif", "--still", "b.gif"});
-    EXPECT_EQ(Process.Status, 2);
+    const TCliProcess process = Run({GliderGun.string(), "--gif", "a.gif", "--still", "b.gif"});
+    EXPECT_EQ(process.Status, 2);
     EXPECT_FALSE(std::filesystem::exists(FFolder.Path() / "a.gif"));
     EXPECT_EQ(Run({GliderGun.string(), "--still"}).Status, 2);
 }
 
 TEST_F(CliGif, FileThatCannotBeCreatedIsReported) {
-    const TCliProcess Process = Run({GliderGun.string(), "--gif", "missing/out.gif"});
-    EXPECT_EQ(Process.Status, 1);
-    EXPECT_EQ(Process.Errors, "Cannot create file \"" +
+    const TCliProcess process = Run({GliderGun.string(), "--gif", "missing/out.gif"});
+    EXPECT_EQ(process.Status, 1);
+    EXPECT_EQ(process.Errors, "Cannot create file \"" +
                                   (FFolder.Path() / "missing/out.gif").string() +
                                   "\". No such file or directory\n");
 }

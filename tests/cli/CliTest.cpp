@@ -26,17 +26,17 @@ protected:
 
 TEST_F(CliTool, PrintsTheCountersAfterLoadingAndEachMove) {
     FFolder.WriteFile("Cross.tsn", CrossText);
-    const TCliProcess Process = Run({"Cross.tsn", "--moves", "3", "--stats"});
-    EXPECT_EQ(Process.Status, 0);
-    EXPECT_EQ(Process.Output, "0\t5\n1\t20\n2\t24\n3\t24\n");
-    EXPECT_EQ(Process.Errors, "");
+    const TCliProcess process = Run({"Cross.tsn", "--moves", "3", "--stats"});
+    EXPECT_EQ(process.Status, 0);
+    EXPECT_EQ(process.Output, "0\t5\n1\t20\n2\t24\n3\t24\n");
+    EXPECT_EQ(process.Errors, "");
 }
 
 TEST_F(CliTool, PrintsNothingWithoutStatistics) {
     FFolder.WriteFile("Cross.tsn", CrossText);
-    const TCliProcess Process = Run({"Cross.tsn", "--moves", "2"});
-    EXPECT_EQ(Process.Status, 0);
-    EXPECT_EQ(Process.Output, "");
+    const TCliProcess process = Run({"Cross.tsn", "--moves", "2"});
+    EXPECT_EQ(process.Status, 0);
+    EXPECT_EQ(process.Output, "");
 }
 
 TEST_F(CliTool, SavesTheModelAfterTheMoves) {
@@ -44,25 +44,25 @@ TEST_F(CliTool, SavesTheModelAfterTheMoves) {
     ASSERT_EQ(Run({"Cross.tsn", "--save", "Same.tsn"}).Status, 0);
     EXPECT_EQ(ReadFileBytes(FFolder.Path() / "Same.tsn"), CrossText);
     ASSERT_EQ(Run({"--moves", "1", "--save", "Moved.tsn", "Cross.tsn"}).Status, 0);
-    TTesserine Moved;
-    LoadModelFile(Moved, (FFolder.Path() / "Moved.tsn").string());
-    EXPECT_EQ(Moved.ActivePixelsCount(), 20);
+    TTesserine moved;
+    LoadModelFile(moved, (FFolder.Path() / "Moved.tsn").string());
+    EXPECT_EQ(moved.ActivePixelsCount(), 20);
 }
 
 TEST_F(CliTool, KindComesFromTheExtensionInAnyCase) {
     FFolder.WriteFile("CROSS.TSN", CrossText);
     FFolder.WriteFile("Cross.Gl", CrossText);
     EXPECT_EQ(Run({"CROSS.TSN", "--stats"}).Output, "0\t5\n");
-    const TCliProcess Life = Run({"Cross.Gl", "--moves", "1", "--stats"});
-    EXPECT_EQ(Life.Status, 0);
-    EXPECT_EQ(Life.Output.substr(0, 4), "0\t5\n");
+    const TCliProcess life = Run({"Cross.Gl", "--moves", "1", "--stats"});
+    EXPECT_EQ(life.Status, 0);
+    EXPECT_EQ(life.Output.substr(0, 4), "0\t5\n");
 }
 
 TEST_F(CliTool, HelpPrintsTheUsage) {
-    const TCliProcess Process = Run({"--help"});
-    EXPECT_EQ(Process.Status, 0);
+    const TCliProcess process = Run({"--help"});
+    EXPECT_EQ(process.Status, 0);
     EXPECT_EQ(
-        Process.Output.rfind(
+        process.Output.rfind(
             "Usage: tesserine-cli MODEL [--moves N] [--save FILE] [--gif FILE | --still FILE] "
             "[--stats]\n",
             0),
@@ -72,18 +72,18 @@ TEST_F(CliTool, HelpPrintsTheUsage) {
 TEST_F(CliTool, FileErrorsPrintTheMessage) {
     FFolder.WriteFile("Bad.tsn", "object TTesserine\r\n  Colums = 5\r\nend\r\n");
     FFolder.WriteFile("Cross.tsn", CrossText);
-    const std::string Folder = FFolder.Path().string();
-    const TCliProcess Missing = Run({"Missing.tsn"});
-    EXPECT_EQ(Missing.Status, 1);
-    EXPECT_EQ(Missing.Errors,
-              "Cannot open file \"" + Folder + "/Missing.tsn\". No such file or directory\n");
-    const TCliProcess Bad = Run({"Bad.tsn", "--stats"});
-    EXPECT_EQ(Bad.Status, 1);
-    EXPECT_EQ(Bad.Output, "");
-    EXPECT_EQ(Bad.Errors, "Error reading TTesserine.Colums: Property Colums does not exist\n");
-    const TCliProcess Unsaved = Run({"Cross.tsn", "--save", "no/such/folder.tsn"});
-    EXPECT_EQ(Unsaved.Status, 1);
-    EXPECT_EQ(Unsaved.Errors, "Cannot create file \"" + Folder +
+    const std::string folder = FFolder.Path().string();
+    const TCliProcess missing = Run({"Missing.tsn"});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Errors,
+              "Cannot open file \"" + folder + "/Missing.tsn\". No such file or directory\n");
+    const TCliProcess bad = Run({"Bad.tsn", "--stats"});
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_EQ(bad.Output, "");
+    EXPECT_EQ(bad.Errors, "Error reading TTesserine.Colums: Property Colums does not exist\n");
+    const TCliProcess unsaved = Run({"Cross.tsn", "--save", "no/such/folder.tsn"});
+    EXPECT_EQ(unsaved.Status, 1);
+    EXPECT_EQ(unsaved.Errors, "Cannot create file \"" + folder +
                                   "/no/such/folder.tsn\". No such file or directory\n");
 }
 
@@ -100,12 +100,12 @@ void PrintTo(const TUsageCase& Case, std::ostream* Output) {
 class CliUsageErrors : public testing::TestWithParam<TUsageCase> {};
 
 TEST_P(CliUsageErrors, PrintTheUsageAndExitWithStatus2) {
-    TTemporaryFolder Folder;
-    Folder.WriteFile("a.tsn", CrossText);
-    const TCliProcess Process = TCliProcess::Run(GetParam().Arguments, Folder.Path());
-    EXPECT_EQ(Process.Status, 2);
-    EXPECT_EQ(Process.Output, "");
-    EXPECT_NE(Process.Errors.find("Usage: tesserine-cli MODEL"), std::string::npos);
+    TTemporaryFolder folder;
+    folder.WriteFile("a.tsn", CrossText);
+    const TCliProcess process = TCliProcess::Run(GetParam().Arguments, folder.Path());
+    EXPECT_EQ(process.Status, 2);
+    EXPECT_EQ(process.Output, "");
+    EXPECT_NE(process.Errors.find("Usage: tesserine-cli MODEL"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,19 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
 class CliSamples : public testing::TestWithParam<std::string> {};
 
 TEST_P(CliSamples, LoadAndRun) {
-    const TCliProcess Process =
+    const TCliProcess process =
         TCliProcess::Run({GetParam(), "--moves", "3", "--stats"}, RepositoryRoot);
-    EXPECT_EQ(Process.Status, 0) << Process.Errors;
-    EXPECT_EQ(std::count(Process.Output.begin(), Process.Output.end(), '\n'), 4);
+    EXPECT_EQ(process.Status, 0) << process.Errors;
+    EXPECT_EQ(std::count(process.Output.begin(), process.Output.end(), '\n'), 4);
 }
 
 std::vector<std::string> SampleFiles() {
-    std::vector<std::string> Files;
-    for (const char* Folder : {"Tesserine", "Evolution", "GameOfLife"})
-        for (const auto& Entry : std::filesystem::directory_iterator(RepositoryRoot / Folder))
-            Files.push_back(std::string(Folder) + "/" + Entry.path().filename().string());
-    std::sort(Files.begin(), Files.end());
-    return Files;
+    std::vector<std::string> files;
+    for (const char* folder : {"Tesserine", "Evolution", "GameOfLife"})
+        for (const auto& entry : std::filesystem::directory_iterator(RepositoryRoot / folder))
+            files.push_back(std::string(folder) + "/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CliSamples, testing::ValuesIn(SampleFiles()),
@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, CliSamples, testing::ValuesIn(SampleFiles()),
                          });
 
 TEST(CliRepository, RunsTheCrossSampleFromTheRepositoryRoot) {
-    const TCliProcess Process =
+    const TCliProcess process =
         TCliProcess::Run({"Tesserine/Cross.tsn", "--moves", "3", "--stats"}, RepositoryRoot);
-    EXPECT_EQ(Process.Status, 0);
-    EXPECT_EQ(Process.Output, "0\t5\n1\t20\n2\t24\n3\t24\n");
+    EXPECT_EQ(process.Status, 0);
+    EXPECT_EQ(process.Output, "0\t5\n1\t20\n2\t24\n3\t24\n");
 }

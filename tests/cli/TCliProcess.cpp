@@ -9,24 +9,24 @@
 namespace {
 
 std::string Quoted(const std::string& Argument) {
-    std::string Result = "'";
-    for (const char Character : Argument)
-        Result += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
-    return Result + "'";
+    std::string result = "'";
+    for (const char character : Argument)
+        result += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    return result + "'";
 }
 
 std::string Contents(const std::filesystem::path& File) {
-    std::ifstream Input(File, std::ios::binary);
-    std::ostringstream Text;
-    Text << Input.rdbuf();
-    return Text.str();
+    std::ifstream input(File, std::ios::binary);
+    std::ostringstream text;
+    text << input.rdbuf();
+    return text.str();
 }
 
 std::string CommandLine(const std::vector<std::string>& Arguments,
                         const std::filesystem::path& WorkingFolder) {
     std::string command = "cd " + Quoted(WorkingFolder.string()) + " && " + Quoted(TESSERINE_CLI);
-    for (const std::string& Argument : Arguments)
-        command += " " + Quoted(Argument);
+    for (const std::string& argument : Arguments)
+        command += " " + Quoted(argument);
     return command;
 }
 

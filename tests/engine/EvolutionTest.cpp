@@ -331,8 +331,8 @@ private:
             winner.Cells.push_back(TPoint{Col, Row});
             winner.Energy += 500;
         }
-        std::erase_if(FColonies, [&](const TColony& colony) {
-            return std::find(block.begin(), block.end(), colony.Id) != block.end();
+        std::erase_if(FColonies, [&](const TColony& Colony) {
+            return std::find(block.begin(), block.end(), Colony.Id) != block.end();
         });
         FColonies.push_back(winner);
     }

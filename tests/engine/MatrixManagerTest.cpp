@@ -329,8 +329,8 @@ TEST_P(ComponentName, MustBeEmptyOrAnIdentifier) {
     try {
         model.SetName(name);
         ADD_FAILURE() << "accepted " << name;
-    } catch (const EPropertyValueError& Error) {
-        EXPECT_EQ(std::string(Error.what()), "''" + name + "'' is not a valid component name");
+    } catch (const EPropertyValueError& error) {
+        EXPECT_EQ(std::string(error.what()), "''" + name + "'' is not a valid component name");
     }
     EXPECT_EQ(model.Name(), "Before");
 }

@@ -28,8 +28,8 @@ const std::string NewContents = "the new contents\n";
 std::string MessageOf(const std::function<void()>& Action) {
     try {
         Action();
-    } catch (const EFileReplaceError& Error) {
-        return Error.what();
+    } catch (const EFileReplaceError& error) {
+        return error.what();
     }
     return "no error";
 }
@@ -247,8 +247,8 @@ TEST_F(FileReplacement, FailureOfTheContentsKeepsTheOldFile) {
     try {
         ReplaceFile(file.string(), failingContents);
         FAIL() << "the failure of the contents was lost";
-    } catch (const std::runtime_error& Error) {
-        EXPECT_STREQ(Error.what(), "the contents could not be made");
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "the contents could not be made");
     }
     EXPECT_EQ(SnapshotOf(FFolder.Path()), before);
 }

@@ -172,11 +172,11 @@ TEST(ReduceToPaletteTest, PanelPictureKeepsItsExactColours) {
 // that begins and ends over black pixels of the first row but covers a
 // white one.
 TBitmap RunOverAnotherColourPicture() {
-    const TRgb W = RgbOf(clWhite);
-    const TRgb G = RgbOf(clGreen);
-    const std::vector<std::vector<TRgb>> rows = {{W, Black, W, Black, W, W, W, W},
-                                                 {G, G, G, G, G, G, G, G},
-                                                 {G, Black, Black, Black, G, W, W, W}};
+    const TRgb w = RgbOf(clWhite);
+    const TRgb g = RgbOf(clGreen);
+    const std::vector<std::vector<TRgb>> rows = {{w, Black, w, Black, w, w, w, w},
+                                                 {g, g, g, g, g, g, g, g},
+                                                 {g, Black, Black, Black, g, w, w, w}};
     TBitmap picture(8, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 8; ++x)

@@ -17,8 +17,8 @@ namespace {
 std::string MessageOf(const std::function<void()>& Action) {
     try {
         Action();
-    } catch (const EStorageError& Error) {
-        return Error.what();
+    } catch (const EStorageError& error) {
+        return error.what();
     }
     return "no error";
 }
@@ -30,9 +30,9 @@ public:
     explicit TFileSizeLimit(rlim_t Bytes) {
         ::getrlimit(RLIMIT_FSIZE, &FSaved);
         FSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit Limit = FSaved;
-        Limit.rlim_cur = Bytes;
-        ::setrlimit(RLIMIT_FSIZE, &Limit);
+        rlimit limit = FSaved;
+        limit.rlim_cur = Bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~TFileSizeLimit() {
         ::setrlimit(RLIMIT_FSIZE, &FSaved);
@@ -52,76 +52,76 @@ protected:
 } // namespace
 
 TEST_F(ModelFile, SavesAndLoadsTheModelText) {
-    TTesserine Written;
-    Written.SetCaption("Saved \u00fc");
-    const std::string File = (FFolder.Path() / "saved.tsn").string();
-    SaveModelFile(Written, File);
-    EXPECT_EQ(ReadFileBytes(File), ModelTextOf(Written));
-    TTesserine Read;
-    LoadModelFile(Read, File);
-    EXPECT_EQ(Read.Caption(), "Saved \u00fc");
+    TTesserine written;
+    written.SetCaption("Saved \u00fc");
+    const std::string file = (FFolder.Path() / "saved.tsn").string();
+    SaveModelFile(written, file);
+    EXPECT_EQ(ReadFileBytes(file), ModelTextOf(written));
+    TTesserine read;
+    LoadModelFile(read, file);
+    EXPECT_EQ(read.Caption(), "Saved \u00fc");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder.Path()), {}), 1);
 }
 
 TEST_F(ModelFile, ReportsFilesThatCannotBeOpened) {
-    TTesserine Model;
-    const std::filesystem::path Missing = FFolder.Path() / "missing.tsn";
-    EXPECT_EQ(MessageOf([&] { LoadModelFile(Model, Missing.string()); }),
-              "Cannot open file \"" + Missing.string() + "\". No such file or directory");
-    EXPECT_EQ(MessageOf([&] { LoadModelFile(Model, FFolder.Path().string()); }),
+    TTesserine model;
+    const std::filesystem::path missing = FFolder.Path() / "missing.tsn";
+    EXPECT_EQ(MessageOf([&] { LoadModelFile(model, missing.string()); }),
+              "Cannot open file \"" + missing.string() + "\". No such file or directory");
+    EXPECT_EQ(MessageOf([&] { LoadModelFile(model, FFolder.Path().string()); }),
               "Cannot open file \"" + FFolder.Path().string() + "\". Is a directory");
-    EXPECT_EQ(MessageOf([&] { LoadModelFile(Model, "/dev/zero"); }),
+    EXPECT_EQ(MessageOf([&] { LoadModelFile(model, "/dev/zero"); }),
               "Cannot open file \"/dev/zero\". Not a regular file");
 }
 
 TEST_F(ModelFile, MessagesNameTheFullPath) {
-    TTesserine Model;
-    const std::string Relative = "no-such-folder/../no-such-folder/x.tsn";
-    const std::string Full = (std::filesystem::current_path() / "no-such-folder/x.tsn").string();
-    EXPECT_EQ(MessageOf([&] { LoadModelFile(Model, Relative); }),
-              "Cannot open file \"" + Full + "\". No such file or directory");
-    EXPECT_EQ(MessageOf([&] { SaveModelFile(Model, Relative); }),
-              "Cannot create file \"" + Full + "\". No such file or directory");
+    TTesserine model;
+    const std::string relative = "no-such-folder/../no-such-folder/x.tsn";
+    const std::string full = (std::filesystem::current_path() / "no-such-folder/x.tsn").string();
+    EXPECT_EQ(MessageOf([&] { LoadModelFile(model, relative); }),
+              "Cannot open file \"" + full + "\". No such file or directory");
+    EXPECT_EQ(MessageOf([&] { SaveModelFile(model, relative); }),
+              "Cannot create file \"" + full + "\". No such file or directory");
 }
 
 TEST_F(ModelFile, FormatErrorsPassThrough) {
-    TTesserine Model;
-    const auto File = FFolder.WriteFile("bad.tsn", "object TTesserine\r\n  Colums = 5\r\nend\r\n");
-    EXPECT_EQ(MessageOf([&] { LoadModelFile(Model, File.string()); }),
+    TTesserine model;
+    const auto file = FFolder.WriteFile("bad.tsn", "object TTesserine\r\n  Colums = 5\r\nend\r\n");
+    EXPECT_EQ(MessageOf([&] { LoadModelFile(model, file.string()); }),
               "Error reading TTesserine.Colums: Property Colums does not exist");
 }
 
 TEST_F(ModelFile, FailedSaveLeavesTheOldFileAsItWas) {
-    const auto File = FFolder.WriteFile("kept.tsn", "the user's old content");
-    TTesserine Model;
-    std::string Message;
+    const auto file = FFolder.WriteFile("kept.tsn", "the user's old content");
+    TTesserine model;
+    std::string message;
     {
-        TFileSizeLimit Limit(100);
-        Message = MessageOf([&] { SaveModelFile(Model, File.string()); });
+        TFileSizeLimit limit(100);
+        message = MessageOf([&] { SaveModelFile(model, file.string()); });
     }
-    EXPECT_EQ(Message, "Cannot create file \"" + File.string() + "\". File too large");
-    EXPECT_EQ(ReadFileBytes(File), "the user's old content");
+    EXPECT_EQ(message, "Cannot create file \"" + file.string() + "\". File too large");
+    EXPECT_EQ(ReadFileBytes(file), "the user's old content");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder.Path()), {}), 1);
 }
 
 TEST_F(ModelFile, SaveOntoAFolderFails) {
-    TTesserine Model;
+    TTesserine model;
     std::filesystem::create_directory(FFolder.Path() / "folder.tsn");
-    const std::string Folder = (FFolder.Path() / "folder.tsn").string();
-    EXPECT_EQ(MessageOf([&] { SaveModelFile(Model, Folder); }),
-              "Cannot create file \"" + Folder + "\". Is a directory");
+    const std::string folder = (FFolder.Path() / "folder.tsn").string();
+    EXPECT_EQ(MessageOf([&] { SaveModelFile(model, folder); }),
+              "Cannot create file \"" + folder + "\". Is a directory");
 }
 
 TEST_F(ModelFile, SaveKeepsPermissionsAndFollowsLinks) {
-    const auto File = FFolder.WriteFile("target.tsn", "old");
-    std::filesystem::permissions(File, std::filesystem::perms(0640));
-    const auto Link = FFolder.Path() / "link.tsn";
-    std::filesystem::create_symlink(File, Link);
-    TTesserine Model;
-    SaveModelFile(Model, Link.string());
-    EXPECT_TRUE(std::filesystem::is_symlink(Link));
-    EXPECT_EQ(ReadFileBytes(File), ModelTextOf(Model));
-    EXPECT_EQ(std::filesystem::status(File).permissions(), std::filesystem::perms(0640));
+    const auto file = FFolder.WriteFile("target.tsn", "old");
+    std::filesystem::permissions(file, std::filesystem::perms(0640));
+    const auto link = FFolder.Path() / "link.tsn";
+    std::filesystem::create_symlink(file, link);
+    TTesserine model;
+    SaveModelFile(model, link.string());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(file), ModelTextOf(model));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
 }
 
 TEST(ModelFileKind, ComesFromTheExtensionInAnyCase) {

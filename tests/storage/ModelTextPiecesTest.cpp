@@ -16,27 +16,27 @@
 namespace {
 
 std::string Rendered(const TParsedModel& Model) {
-    std::ostringstream Output;
-    Output << Model.ObjectName << ':' << Model.ClassName << '\n';
-    for (const TParsedProperty& Property : Model.Properties) {
-        for (const std::string& Segment : Property.Path)
-            Output << Segment << '.';
-        const TParsedValue& Value = Property.Value;
-        Output << " kind " << int(Value.Kind) << " integer " << Value.Integer.value_or(-1)
-               << (Value.Packed ? " packed " + Value.Cells.Text() : " text " + Value.Text)
-               << " list " << Value.AllStrings;
-        for (const std::string& Item : Value.Strings)
-            Output << '|' << Item;
-        Output << '\n';
+    std::ostringstream output;
+    output << Model.ObjectName << ':' << Model.ClassName << '\n';
+    for (const TParsedProperty& property : Model.Properties) {
+        for (const std::string& segment : property.Path)
+            output << segment << '.';
+        const TParsedValue& value = property.Value;
+        output << " kind " << int(value.Kind) << " integer " << value.Integer.value_or(-1)
+               << (value.Packed ? " packed " + value.Cells.Text() : " text " + value.Text)
+               << " list " << value.AllStrings;
+        for (const std::string& item : value.Strings)
+            output << '|' << item;
+        output << '\n';
     }
-    return Output.str();
+    return output.str();
 }
 
 template <typename TParse> std::string Outcome(TParse&& Parse) {
     try {
         return Rendered(Parse().Parse());
-    } catch (const EStorageError& Error) {
-        return std::string("error: ") + Error.what();
+    } catch (const EStorageError& error) {
+        return std::string("error: ") + error.what();
     }
 }
 
@@ -48,14 +48,14 @@ std::string WholeOutcome(const std::string& Text) {
 // WindowSize bytes.
 std::string OutcomeInParts(const std::string& Text, std::size_t WindowSize,
                            std::size_t ChunkLength) {
-    std::size_t Given = 0;
-    auto Read = [&Text, &Given, ChunkLength](char* Buffer, std::size_t Capacity) {
-        const std::size_t Count = std::min({Capacity, ChunkLength, Text.size() - Given});
-        std::copy_n(Text.data() + Given, Count, Buffer);
-        Given += Count;
-        return Count;
+    std::size_t given = 0;
+    auto read = [&Text, &given, ChunkLength](char* Buffer, std::size_t Capacity) {
+        const std::size_t count = std::min({Capacity, ChunkLength, Text.size() - given});
+        std::copy_n(Text.data() + given, count, Buffer);
+        given += count;
+        return count;
     };
-    return Outcome([&] { return TModelTextParser(Read, Text.size(), WindowSize); });
+    return Outcome([&] { return TModelTextParser(read, Text.size(), WindowSize); });
 }
 
 std::string ModelWithPieces(const std::string& Grid, const std::string& Caption) {
@@ -65,10 +65,10 @@ std::string ModelWithPieces(const std::string& Grid, const std::string& Caption)
 
 // 256 cells in four pieces, laid out as a model file does it.
 const std::string Cells = [] {
-    std::string Text;
-    for (int Cell = 0; Cell < 256; ++Cell)
-        Text += char('0' + (Cell * 7 + Cell / 5) % 3);
-    return Text;
+    std::string text;
+    for (int cell = 0; cell < 256; ++cell)
+        text += char('0' + (cell * 7 + cell / 5) % 3);
+    return text;
 }();
 std::string Piece(int Index) {
     return "'" + Cells.substr(std::size_t(Index) * 64, 64) + "'";
@@ -88,11 +88,11 @@ void PrintTo(const TLayoutCase& Case, std::ostream* Output) {
 class PieceLayouts : public testing::TestWithParam<TLayoutCase> {};
 
 TEST_P(PieceLayouts, GiveTheSameGrid) {
-    const std::string Expected = WholeOutcome(ModelWithPieces(Canonical, "''"));
-    ASSERT_NE(Expected.find("packed " + Cells), std::string::npos) << Expected;
-    TTesserine Model;
-    ReadModelText(ModelWithPieces(GetParam().Grid, "''"), Model);
-    EXPECT_EQ(Model.PixelsMatrix(), Cells);
+    const std::string expected = WholeOutcome(ModelWithPieces(Canonical, "''"));
+    ASSERT_NE(expected.find("packed " + Cells), std::string::npos) << expected;
+    TTesserine model;
+    ReadModelText(ModelWithPieces(GetParam().Grid, "''"), model);
+    EXPECT_EQ(model.PixelsMatrix(), Cells);
 }
 
 const std::string P0 = Piece(0), P1 = Piece(1), P2 = Piece(2), P3 = Piece(3);
@@ -112,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::to_string(int(Cells[74])) + "'" +
                                          Cells.substr(75, 53) + "' +\r\n    " + P2 + " +\r\n    " +
                                          P3},
-        TLayoutCase{"PiecesOfOtherLengths",
-                    "\r\n    '" + Cells.substr(0, 100) + "' +\r\n    '" + Cells.substr(100, 1) +
-                        "' +\r\n    '' +\r\n    '" + Cells.substr(101) + "'"}));
+        TLayoutCase{"PiecesOfOtherLengths", "\r\n    '" + Cells.substr(0, 100) + "' +\r\n    '" +
+                                                Cells.substr(100, 1) + "' +\r\n    '' +\r\n    '" +
+                                                Cells.substr(101) + "'"}));
 
 // Values that are not grids, or whose lines break the rules, laid out like
 // grids: what the line-at-a-time reading takes must be exactly what reading
@@ -122,14 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
 class PieceLayoutsOfOtherTexts : public testing::TestWithParam<TLayoutCase> {};
 
 TEST_P(PieceLayoutsOfOtherTexts, ReadAsTokenByToken) {
-    const std::string Text = ModelWithPieces(Canonical, GetParam().Grid);
-    const std::string Whole = WholeOutcome(Text);
-    std::string TokenByToken = Text;
+    const std::string text = ModelWithPieces(Canonical, GetParam().Grid);
+    const std::string whole = WholeOutcome(text);
+    std::string tokenByToken = text;
     // The same text with every "+" moved to the next line, which the
     // shortcut never takes.
-    for (std::size_t At = 0; (At = TokenByToken.find(" +\r\n    ", At)) != std::string::npos;)
-        TokenByToken.replace(At, 8, "\r\n    + ");
-    EXPECT_EQ(Whole, WholeOutcome(TokenByToken));
+    for (std::size_t at = 0; (at = tokenByToken.find(" +\r\n    ", at)) != std::string::npos;)
+        tokenByToken.replace(at, 8, "\r\n    + ");
+    EXPECT_EQ(whole, WholeOutcome(tokenByToken));
 }
 
 const std::string LongText = std::string(64, 'a');
@@ -145,24 +145,26 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"CarriageReturnInPiece", "\r\n    'ab' +\r\n    'c\rd' +\r\n    'e'"},
         TLayoutCase{"UnclosedPiece", "\r\n    'ab' +\r\n    'cd +\r\n    'e'"},
         TLayoutCase{"NoPieceAfterPlus", "\r\n    'ab' +\r\n    5 +\r\n    'e'"},
-        TLayoutCase{"LongLine", "\r\n    'ab' +\r\n    '" + std::string(5000, 'x') + "' +\r\n    'e'"},
-        TLayoutCase{"NulInPiece", "\r\n    'ab' +\r\n    'c" + std::string(1, '\0') + "d' +\r\n    'e'"}),
+        TLayoutCase{"LongLine",
+                    "\r\n    'ab' +\r\n    '" + std::string(5000, 'x') + "' +\r\n    'e'"},
+        TLayoutCase{"NulInPiece",
+                    "\r\n    'ab' +\r\n    'c" + std::string(1, '\0') + "d' +\r\n    'e'"}),
     [](const testing::TestParamInfo<TLayoutCase>& Info) { return std::string(Info.param.Name); });
 
 // A model of about 100 kB read through windows of a few lines' size, with
 // faults placed all along it so that they meet the window's edges.
 std::string LargeModelText() {
-    TTesserine Model;
-    Model.SetRows(300);
-    Model.SetColumns(300);
-    std::mt19937 Random(5);
-    std::string Grid(90000, '0');
-    for (char& Cell : Grid)
-        Cell = char('0' + Random() % 3);
-    Model.SetPixelsMatrix(Grid);
-    Model.SetCaption("Gro\xc3\x9f");
-    Model.Comments() = {"A long comment line, " + std::string(300, 'c'), "[Deutsch.lng]", "ok"};
-    return ModelTextOf(Model);
+    TTesserine model;
+    model.SetRows(300);
+    model.SetColumns(300);
+    std::mt19937 random(5);
+    std::string grid(90000, '0');
+    for (char& cell : grid)
+        cell = char('0' + random() % 3);
+    model.SetPixelsMatrix(grid);
+    model.SetCaption("Gro\xc3\x9f");
+    model.Comments() = {"A long comment line, " + std::string(300, 'c'), "[Deutsch.lng]", "ok"};
+    return ModelTextOf(model);
 }
 
 struct TFaultCase {
@@ -177,16 +179,16 @@ void PrintTo(const TFaultCase& Case, std::ostream* Output) {
 class TextInParts : public testing::TestWithParam<TFaultCase> {};
 
 TEST_P(TextInParts, ReadsAsTheWholeText) {
-    const std::string Large = LargeModelText();
-    for (std::size_t At = 1000; At < Large.size(); At += 9973) {
-        std::string Text = Large;
-        GetParam().Spoil(Text, At);
-        const std::string Whole = WholeOutcome(Text);
-        for (const std::size_t Window :
+    const std::string large = LargeModelText();
+    for (std::size_t at = 1000; at < large.size(); at += 9973) {
+        std::string text = large;
+        GetParam().Spoil(text, at);
+        const std::string whole = WholeOutcome(text);
+        for (const std::size_t window :
              {TModelTextLexer::SmallestWindowSize, TModelTextLexer::SmallestWindowSize + 4321})
-            for (const std::size_t Chunk : {std::size_t(1), std::size_t(4099), Text.size()})
-                ASSERT_EQ(OutcomeInParts(Text, Window, Chunk), Whole)
-                    << "fault at " << At << ", window " << Window << ", chunk " << Chunk;
+            for (const std::size_t chunk : {std::size_t(1), std::size_t(4099), text.size()})
+                ASSERT_EQ(OutcomeInParts(text, window, chunk), whole)
+                    << "fault at " << at << ", window " << window << ", chunk " << chunk;
     }
 }
 

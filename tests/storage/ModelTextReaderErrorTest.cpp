@@ -26,12 +26,12 @@ void PrintTo(const TErrorCase& Case, std::ostream* Output) {
 class ModelTextErrors : public testing::TestWithParam<TErrorCase> {};
 
 TEST_P(ModelTextErrors, ReportsTheExactMessage) {
-    TTesserine Model;
+    TTesserine model;
     try {
-        ReadModelText(GetParam().Text, Model);
+        ReadModelText(GetParam().Text, model);
         ADD_FAILURE() << "no error";
-    } catch (const EStorageError& Error) {
-        EXPECT_EQ(std::string(Error.what()), GetParam().Message);
+    } catch (const EStorageError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().Message);
     }
 }
 
@@ -145,38 +145,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TErrorCase>& Info) { return Info.param.Name; });
 
 TEST(ModelTextReaderFailure, SyntaxErrorLeavesTheModelUntouched) {
-    TTesserine Model;
-    Model.SetName("Kept");
-    const std::string Before = ModelTextOf(Model);
+    TTesserine model;
+    model.SetName("Kept");
+    const std::string before = ModelTextOf(model);
     EXPECT_THROW(
         ReadModelText("object New: TTesserine\r\n  Caption = 'x'\r\n  Rows = 3\r\n  Tag = )\r\nend",
-                      Model),
+                      model),
         EParserError);
-    EXPECT_EQ(ModelTextOf(Model), Before);
+    EXPECT_EQ(ModelTextOf(model), before);
 }
 
 TEST(ModelTextReaderFailure, ApplyErrorKeepsWhatWasAppliedBefore) {
-    TTesserine Model;
+    TTesserine model;
     try {
         ReadModelText(
             "object Partial: TTesserine\r\n  Caption = 'x'\r\n  Colums = 5\r\n  Rows = 3\r\nend",
-            Model);
+            model);
         ADD_FAILURE() << "no error";
-    } catch (const EReadError& Error) {
-        EXPECT_STREQ(Error.what(), "Error reading Partial.Colums: Property Colums does not exist");
+    } catch (const EReadError& error) {
+        EXPECT_STREQ(error.what(), "Error reading Partial.Colums: Property Colums does not exist");
     }
-    EXPECT_EQ(Model.Name(), "Partial");
-    EXPECT_EQ(Model.Caption(), "x");
-    EXPECT_EQ(Model.Rows(), 49);
+    EXPECT_EQ(model.Name(), "Partial");
+    EXPECT_EQ(model.Caption(), "x");
+    EXPECT_EQ(model.Rows(), 49);
 }
 
 TEST(ModelTextReaderFailure, ModelNameInTheMessageIsTheCurrentOne) {
-    TTesserine Model;
+    TTesserine model;
     try {
-        ReadModelText("object First: TTesserine\r\n  Name = 'Second'\r\n  Tag = 'x'\r\nend", Model);
+        ReadModelText("object First: TTesserine\r\n  Name = 'Second'\r\n  Tag = 'x'\r\nend", model);
         ADD_FAILURE() << "no error";
-    } catch (const EReadError& Error) {
-        EXPECT_STREQ(Error.what(), "Error reading Second.Tag: Invalid property value");
+    } catch (const EReadError& error) {
+        EXPECT_STREQ(error.what(), "Error reading Second.Tag: Invalid property value");
     }
 }
 

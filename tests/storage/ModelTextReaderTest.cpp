@@ -32,9 +32,9 @@ void PrintTo(const TReadCase& Case, std::ostream* Output) {
 class ModelTextReading : public testing::TestWithParam<TReadCase> {};
 
 TEST_P(ModelTextReading, AppliesTheText) {
-    TTesserine Model;
-    ReadModelText(GetParam().Text, Model);
-    GetParam().Check(Model);
+    TTesserine model;
+    ReadModelText(GetParam().Text, model);
+    GetParam().Check(model);
 }
 
 void ExpectCaption(const TMatrixManager& Model, const std::string& Caption) {
@@ -112,62 +112,62 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ModelTextReader, ReadsTheHeadersClassIntoTheGivenModel) {
-    TGameOfLife Model;
+    TGameOfLife model;
     ReadModelText("object Life: TEvolution\r\n  Rows = 3\r\n  Columns = 2\r\n  PixelsMatrix = "
                   "'120021'\r\nend\r\n",
-                  Model);
-    EXPECT_STREQ(Model.ClassName(), "TGameOfLife");
-    EXPECT_EQ(Model.Name(), "Life");
-    EXPECT_EQ(Model.PixelsMatrix(), "120021");
+                  model);
+    EXPECT_STREQ(model.ClassName(), "TGameOfLife");
+    EXPECT_EQ(model.Name(), "Life");
+    EXPECT_EQ(model.PixelsMatrix(), "120021");
 }
 
 TEST(ModelTextReader, KeepsWhatTheTextDoesNotMention) {
-    TTesserine Model;
-    Model.SetShowCenterLines(true);
-    Model.SetName("Before");
-    Model.Comments() = {"kept"};
-    ReadModelText("object TTesserine Caption = 'x' end", Model);
-    EXPECT_TRUE(Model.ShowCenterLines());
-    EXPECT_EQ(Model.Comments(), std::vector<std::string>{"kept"});
-    EXPECT_EQ(Model.Name(), "");
+    TTesserine model;
+    model.SetShowCenterLines(true);
+    model.SetName("Before");
+    model.Comments() = {"kept"};
+    ReadModelText("object TTesserine Caption = 'x' end", model);
+    EXPECT_TRUE(model.ShowCenterLines());
+    EXPECT_EQ(model.Comments(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(model.Name(), "");
 }
 
 TEST(ModelTextReader, EmptyListEmptiesTheComments) {
-    TTesserine Model;
-    Model.Comments() = {"gone"};
-    ReadModelText(Block("  Comments.Strings = ()\r\n"), Model);
-    EXPECT_TRUE(Model.Comments().empty());
+    TTesserine model;
+    model.Comments() = {"gone"};
+    ReadModelText(Block("  Comments.Strings = ()\r\n"), model);
+    EXPECT_TRUE(model.Comments().empty());
 }
 
 TEST(ModelTextReader, EmptyCaptionFileGivesTheDefaultCaption) {
-    TTesserine Written;
-    Written.SetCaption("");
-    TTesserine Read;
-    ReadModelText(ModelTextOf(Written), Read);
-    EXPECT_EQ(Read.Caption(), "Tesserine");
+    TTesserine written;
+    written.SetCaption("");
+    TTesserine read;
+    ReadModelText(ModelTextOf(written), read);
+    EXPECT_EQ(read.Caption(), "Tesserine");
 }
 
 TEST(ModelTextReader, ReadsTheCrossFromAStream) {
-    std::istringstream Input(
+    std::istringstream input(
         ReadFileBytes(std::filesystem::path(STORAGE_TEST_DATA) / "golden" / "Cross.tsn"));
-    TTesserine Model;
-    ReadModelText(Input, Model);
-    EXPECT_EQ(Model.Tag(), 3);
-    EXPECT_EQ(Model.Caption(), "Cross");
-    EXPECT_EQ(Model.Rows(), 9);
-    EXPECT_EQ(Model.Columns(), 9);
-    EXPECT_EQ(Model.PixelSize(), 12);
-    EXPECT_TRUE(Model.ShowCenterLines());
-    EXPECT_EQ(Model.ActivePixelsCount(), 5);
-    EXPECT_EQ(Model.Comments().at(2), "Ein Kreuz aus f\u00fcnf aktiven Zellen.");
-    EXPECT_EQ(Model.Comments().at(0).size(), 79u);
-    EXPECT_TRUE(Model.FirstMatrix().empty());
+    TTesserine model;
+    ReadModelText(input, model);
+    EXPECT_EQ(model.Tag(), 3);
+    EXPECT_EQ(model.Caption(), "Cross");
+    EXPECT_EQ(model.Rows(), 9);
+    EXPECT_EQ(model.Columns(), 9);
+    EXPECT_EQ(model.PixelSize(), 12);
+    EXPECT_TRUE(model.ShowCenterLines());
+    EXPECT_EQ(model.ActivePixelsCount(), 5);
+    EXPECT_EQ(model.Comments().at(2), "Ein Kreuz aus f\u00fcnf aktiven Zellen.");
+    EXPECT_EQ(model.Comments().at(0).size(), 79u);
+    EXPECT_TRUE(model.FirstMatrix().empty());
 }
 
 TEST(ModelTextReader, WindowNameSuffixIsWrittenBack) {
-    TTesserine Model;
-    ReadModelText("object Form2: TTesserine end", Model);
-    EXPECT_EQ(ModelTextOf(Model).substr(0, 31), "object Form2_1: TTesserine\r\n  C");
+    TTesserine model;
+    ReadModelText("object Form2: TTesserine end", model);
+    EXPECT_EQ(ModelTextOf(model).substr(0, 31), "object Form2_1: TTesserine\r\n  C");
 }
 
 } // namespace

@@ -9,21 +9,21 @@
 // crash, hang or run out of memory, or is a hand-made input of that sort. Each
 // must now be read or refused with a storage error, for every kind of model.
 TEST(ModelTextRegression, KeptInputsAreReadOrRefused) {
-    const std::filesystem::path Folder =
+    const std::filesystem::path folder =
         std::filesystem::path(STORAGE_TEST_DATA) / "fuzz-regressions";
-    int Replayed = 0;
-    for (const auto& Entry : std::filesystem::directory_iterator(Folder)) {
-        const std::string Text = ReadFileBytes(Entry.path());
-        for (const TModelKind Kind :
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string text = ReadFileBytes(entry.path());
+        for (const TModelKind kind :
              {TModelKind::Tesserine, TModelKind::Evolution, TModelKind::GameOfLife}) {
-            auto Model = CreateModel(Kind);
+            auto model = CreateModel(kind);
             try {
-                ReadModelText(Text, *Model);
+                ReadModelText(text, *model);
             } catch (const EStorageError&) {
             }
-            ModelTextOf(*Model);
+            ModelTextOf(*model);
         }
-        ++Replayed;
+        ++replayed;
     }
-    EXPECT_GT(Replayed, 0);
+    EXPECT_GT(replayed, 0);
 }

@@ -16,35 +16,35 @@ const std::u32string Alphabet =
     U"aZ 09'#+()\t\r\n\u00fc\u00df\u0414\u044f\u20ac\U0001F600\U00010348";
 
 std::string RandomString(std::mt19937& Random, int MaximumLength) {
-    std::string Text;
-    const int Length = std::uniform_int_distribution<int>(0, MaximumLength)(Random);
-    for (int Index = 0; Index < Length; ++Index)
+    std::string text;
+    const int length = std::uniform_int_distribution<int>(0, MaximumLength)(Random);
+    for (int index = 0; index < length; ++index)
         AppendUtf8(
-            Text,
+            text,
             Alphabet[std::uniform_int_distribution<std::size_t>(0, Alphabet.size() - 1)(Random)]);
-    return Text;
+    return text;
 }
 
 std::string RandomGrid(std::mt19937& Random, int Cells) {
-    std::string Grid;
-    for (int Index = 0; Index < Cells; ++Index)
-        Grid += char('0' + std::uniform_int_distribution<int>(0, 2)(Random));
-    return Grid;
+    std::string grid;
+    for (int index = 0; index < Cells; ++index)
+        grid += char('0' + std::uniform_int_distribution<int>(0, 2)(Random));
+    return grid;
 }
 
 void Randomise(TMatrixManager& Model, std::mt19937& Random) {
-    std::uniform_int_distribution<int> Size(0, 40);
+    std::uniform_int_distribution<int> size(0, 40);
     Model.SetTag(std::uniform_int_distribution<int>(-5, 5)(Random));
     Model.SetCaption("c" + RandomString(Random, 150));
-    Model.SetRows(Size(Random));
-    Model.SetColumns(Size(Random));
+    Model.SetRows(size(Random));
+    Model.SetColumns(size(Random));
     Model.SetPixelSize(std::uniform_int_distribution<int>(1, 30)(Random));
     Model.SetShowCenterLines(Random() % 2 == 0);
     Model.SetPixelsMatrix(RandomGrid(Random, Model.Rows() * Model.Columns()));
-    std::vector<std::string> Comments(std::uniform_int_distribution<int>(0, 4)(Random));
-    for (std::string& Line : Comments)
-        Line = RandomString(Random, 100);
-    Model.Comments() = Comments;
+    std::vector<std::string> comments(std::uniform_int_distribution<int>(0, 4)(Random));
+    for (std::string& line : comments)
+        line = RandomString(Random, 100);
+    Model.Comments() = comments;
     Model.SetLeft(std::uint16_t(Random()));
     Model.SetTop(std::uint16_t(Random() % 3));
     if (Random() % 2 == 0)
@@ -54,21 +54,21 @@ void Randomise(TMatrixManager& Model, std::mt19937& Random) {
 } // namespace
 
 TEST(ModelTextRoundTrip, RandomModelsReadBackAsWritten) {
-    std::mt19937 Random(20240611);
-    for (int Round = 0; Round < 300; ++Round) {
-        const TModelKind Kind = TModelKind(Round % 3);
-        auto Written = CreateModel(Kind);
-        Randomise(*Written, Random);
-        const std::string Text = ModelTextOf(*Written);
-        auto Read = CreateModel(Kind);
-        ReadModelText(Text, *Read);
-        ASSERT_EQ(ModelTextOf(*Read), Text) << "round " << Round;
-        ASSERT_EQ(Read->Caption(), Written->Caption());
-        ASSERT_EQ(Read->Comments(), Written->Comments());
-        ASSERT_EQ(Read->PixelsMatrix(), Written->PixelsMatrix());
-        for (const char Byte : Text)
-            ASSERT_TRUE(Byte == '\r' || Byte == '\n' || (Byte >= 32 && Byte <= 127))
-                << "round " << Round;
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 300; ++round) {
+        const TModelKind kind = TModelKind(round % 3);
+        auto written = CreateModel(kind);
+        Randomise(*written, random);
+        const std::string text = ModelTextOf(*written);
+        auto read = CreateModel(kind);
+        ReadModelText(text, *read);
+        ASSERT_EQ(ModelTextOf(*read), text) << "round " << round;
+        ASSERT_EQ(read->Caption(), written->Caption());
+        ASSERT_EQ(read->Comments(), written->Comments());
+        ASSERT_EQ(read->PixelsMatrix(), written->PixelsMatrix());
+        for (const char byte : text)
+            ASSERT_TRUE(byte == '\r' || byte == '\n' || (byte >= 32 && byte <= 127))
+                << "round " << round;
     }
 }
 
@@ -76,13 +76,13 @@ TEST(ModelTextRoundTrip, RandomModelsReadBackAsWritten) {
 // picture is fine must read back even when an intermediate combination (the
 // new columns and pixel size with the default 49 rows) would not be.
 TEST(ModelTextRoundTrip, ExtremeShapesAndLongestNameReadBack) {
-    TTesserine Written;
-    Written.SetName(std::string(255, 'N'));
-    Written.SetColumns(4096);
-    Written.SetPixelSize(64);
-    Written.SetRows(1);
-    const std::string Text = ModelTextOf(Written);
-    TTesserine Read;
-    ReadModelText(Text, Read);
-    EXPECT_EQ(ModelTextOf(Read), Text);
+    TTesserine written;
+    written.SetName(std::string(255, 'N'));
+    written.SetColumns(4096);
+    written.SetPixelSize(64);
+    written.SetRows(1);
+    const std::string text = ModelTextOf(written);
+    TTesserine read;
+    ReadModelText(text, read);
+    EXPECT_EQ(ModelTextOf(read), text);
 }

@@ -37,70 +37,70 @@ TTesserine& MakeCross(TTesserine& Model) {
 }
 
 std::string CaptionLines(const std::string& Caption) {
-    TGameOfLife Model;
-    Model.SetCaption(Caption);
-    const std::string Text = ModelTextOf(Model);
-    const std::size_t Start = Text.find("  Caption = ");
-    const std::size_t End = Text.find("  Columns = ");
-    return Start == std::string::npos ? std::string() : Text.substr(Start, End - Start);
+    TGameOfLife model;
+    model.SetCaption(Caption);
+    const std::string text = ModelTextOf(model);
+    const std::size_t start = text.find("  Caption = ");
+    const std::size_t end = text.find("  Columns = ");
+    return start == std::string::npos ? std::string() : text.substr(start, end - start);
 }
 
 } // namespace
 
 TEST(ModelTextWriter, WritesTheCrossByteForByte) {
-    TTesserine Model;
-    ExpectGolden(ModelTextOf(MakeCross(Model)), "Cross.tsn");
+    TTesserine model;
+    ExpectGolden(ModelTextOf(MakeCross(model)), "Cross.tsn");
 }
 
 TEST(ModelTextWriter, WritesANewModelIn45Lines) {
-    TTesserine Model;
-    const std::string Text = ModelTextOf(Model);
-    ExpectGolden(Text, "NewTesserine.tsn");
+    TTesserine model;
+    const std::string text = ModelTextOf(model);
+    ExpectGolden(text, "NewTesserine.tsn");
 }
 
 TEST(ModelTextWriter, WritesToAStreamAtItsPosition) {
-    TTesserine Model;
-    std::ostringstream Output;
-    Output << "prefix";
-    WriteModelText(Model, Output);
-    EXPECT_EQ(Output.str(), "prefix" + ModelTextOf(Model));
+    TTesserine model;
+    std::ostringstream output;
+    output << "prefix";
+    WriteModelText(model, output);
+    EXPECT_EQ(output.str(), "prefix" + ModelTextOf(model));
 }
 
 TEST(ModelTextWriter, HeaderNamesANamedModel) {
-    TGameOfLife Model;
-    Model.SetName("Glider1");
-    EXPECT_EQ(ModelTextOf(Model).substr(0, 34), "object Glider1: TGameOfLife\r\n  Cap");
+    TGameOfLife model;
+    model.SetName("Glider1");
+    EXPECT_EQ(ModelTextOf(model).substr(0, 34), "object Glider1: TGameOfLife\r\n  Cap");
 }
 
 TEST(ModelTextWriter, LeavesOutEmptyAndDefaultValues) {
-    TTesserine Model;
-    Model.SetCaption("");
-    Model.SetTag(0);
-    Model.SetShowCenterLines(false);
-    Model.SetRows(0);
-    EXPECT_EQ(ModelTextOf(Model),
+    TTesserine model;
+    model.SetCaption("");
+    model.SetTag(0);
+    model.SetShowCenterLines(false);
+    model.SetRows(0);
+    EXPECT_EQ(ModelTextOf(model),
               "object TTesserine\r\n  Columns = 49\r\n  PixelSize = 10\r\n  Rows = 0\r\nend\r\n");
 }
 
 TEST(ModelTextWriter, WritesNegativeTagAndDesignPositionLast) {
-    TTesserine Model;
-    Model.SetTag(-7);
-    Model.SetRows(0);
-    Model.SetLeft(65535);
-    Model.SetTop(12);
-    EXPECT_EQ(ModelTextOf(Model),
+    TTesserine model;
+    model.SetTag(-7);
+    model.SetRows(0);
+    model.SetLeft(65535);
+    model.SetTop(12);
+    EXPECT_EQ(ModelTextOf(model),
               "object TTesserine\r\n  Tag = -7\r\n  Caption = 'Tesserine'\r\n  Columns = 49\r\n"
               "  PixelSize = 10\r\n  Rows = 0\r\n  Left = 65535\r\n  Top = 12\r\nend\r\n");
 }
 
 TEST(ModelTextWriter, WritesCommentListsWithEmptyAndCodedLines) {
-    TTesserine Model;
-    Model.SetRows(0);
-    Model.Comments() = {"", "It's", "a\tb"};
-    const std::string Text = ModelTextOf(Model);
-    EXPECT_NE(Text.find("  Comments.Strings = (\r\n    ''\r\n    'It'#39's'\r\n    'a'#9'b')\r\n"),
+    TTesserine model;
+    model.SetRows(0);
+    model.Comments() = {"", "It's", "a\tb"};
+    const std::string text = ModelTextOf(model);
+    EXPECT_NE(text.find("  Comments.Strings = (\r\n    ''\r\n    'It'#39's'\r\n    'a'#9'b')\r\n"),
               std::string::npos)
-        << Text;
+        << text;
 }
 
 struct TStringLayoutCase {

@@ -52,8 +52,8 @@ inline std::unique_ptr<TMatrixManager> ModelOfPicture(TModelKind Kind,
 inline std::string MessageOf(const std::function<void()>& Action) {
     try {
         Action();
-    } catch (const EStorageError& Error) {
-        return Error.what();
+    } catch (const EStorageError& error) {
+        return error.what();
     }
     return "no error";
 }

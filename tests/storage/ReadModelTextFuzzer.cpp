@@ -13,27 +13,27 @@
 namespace {
 
 void CheckWrittenTextReadsBack(const TMatrixManager& Model, TModelKind Kind) {
-    const std::string Written = ModelTextOf(Model);
-    const auto Again = CreateModel(Kind);
-    ReadModelText(Written, *Again);
+    const std::string written = ModelTextOf(Model);
+    const auto again = CreateModel(Kind);
+    ReadModelText(written, *again);
     // A name taken from a Name line may be a window name, which reading a
     // header changes on purpose.
-    if (Again->Name() == Model.Name() && ModelTextOf(*Again) != Written)
+    if (again->Name() == Model.Name() && ModelTextOf(*again) != written)
         std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
-    for (const TModelKind Kind :
+    const std::string_view text(reinterpret_cast<const char*>(Data), Size);
+    for (const TModelKind kind :
          {TModelKind::Tesserine, TModelKind::Evolution, TModelKind::GameOfLife}) {
-        const auto Model = CreateModel(Kind);
+        const auto model = CreateModel(kind);
         try {
-            ReadModelText(Text, *Model);
+            ReadModelText(text, *model);
         } catch (const EStorageError&) {
         }
-        CheckWrittenTextReadsBack(*Model, Kind);
+        CheckWrittenTextReadsBack(*model, kind);
     }
     return 0;
 }

@@ -15,10 +15,10 @@ std::string SampleText(const char* ClassName, const std::string& Caption, int Ta
 }
 
 std::vector<std::string> Texts(const TModelList& List) {
-    std::vector<std::string> Result;
-    for (int Index = 0; Index < List.Count(); ++Index)
-        Result.push_back(List.Item(Index).Text);
-    return Result;
+    std::vector<std::string> result;
+    for (int index = 0; index < List.Count(); ++index)
+        result.push_back(List.Item(index).Text);
+    return result;
 }
 
 using TNames = std::vector<std::string>;
@@ -90,10 +90,10 @@ TEST_F(SampleLibraries, TagOfOtherKindsIsIgnored) {
 TEST_F(SampleLibraries, LoadedModelsHaveTheirGridAsFirstState) {
     AddTesserine("a.tsn", "a", 0);
     EXPECT_EQ(ScanProblems(), TNames{});
-    const TMatrixManager& Model = *FLibraries.Tesserine.Item(0).Model;
-    EXPECT_STREQ(Model.ClassName(), "TTesserine");
-    EXPECT_EQ(Model.FirstMatrix(), "1021");
-    EXPECT_EQ(Model.HistoryCount(), 1u);
+    const TMatrixManager& model = *FLibraries.Tesserine.Item(0).Model;
+    EXPECT_STREQ(model.ClassName(), "TTesserine");
+    EXPECT_EQ(model.FirstMatrix(), "1021");
+    EXPECT_EQ(model.HistoryCount(), 1u);
 }
 
 TEST_F(SampleLibraries, TooLargeTagSkipsThatSample) {
@@ -137,33 +137,33 @@ TEST_F(SampleLibraries, BrokenSamplesAreSkippedAndTheRestLoaded) {
 }
 
 TEST(ModelList, MoveRefusesAPositionPastTheEnd) {
-    TModelList List;
-    List.Add("a", nullptr);
-    List.Add("b", nullptr);
-    List.Move(1, 0);
-    EXPECT_EQ(Texts(List), (TNames{"b", "a"}));
-    EXPECT_THROW(List.Move(0, 2), EListError);
-    EXPECT_EQ(Texts(List), TNames{"a"});
+    TModelList list;
+    list.Add("a", nullptr);
+    list.Add("b", nullptr);
+    list.Move(1, 0);
+    EXPECT_EQ(Texts(list), (TNames{"b", "a"}));
+    EXPECT_THROW(list.Move(0, 2), EListError);
+    EXPECT_EQ(Texts(list), TNames{"a"});
 }
 
 // The shipped samples: the Tesserine models in the order their Tags give, and
 // every model with a caption and comments in English, German and Russian.
 TEST(ShippedSamples, LoadInTheirDeliberateOrder) {
-    TModelLibraries Libraries;
-    EXPECT_TRUE(LoadSampleLibraries(REPOSITORY_ROOT, Libraries).empty());
-    EXPECT_EQ(Texts(Libraries.Tesserine), (TNames{"Atom", "Butterfly", "Cross", "Diamond", "Echo",
+    TModelLibraries libraries;
+    EXPECT_TRUE(LoadSampleLibraries(REPOSITORY_ROOT, libraries).empty());
+    EXPECT_EQ(Texts(libraries.Tesserine), (TNames{"Atom", "Butterfly", "Cross", "Diamond", "Echo",
                                                   "Heart", "Invader", "Kaleidoscope"}));
-    EXPECT_GE(Libraries.GameOfLife.Count(), 6);
-    EXPECT_GE(Libraries.Evolution.Count(), 3);
-    for (TModelList* List : {&Libraries.Tesserine, &Libraries.Evolution, &Libraries.GameOfLife})
-        for (int Index = 0; Index < List->Count(); ++Index) {
-            const std::vector<std::string>& Comments = List->Item(Index).Model->Comments();
-            const auto Section = [&](const char* Tag) {
-                return std::find(Comments.begin(), Comments.end(), Tag);
+    EXPECT_GE(libraries.GameOfLife.Count(), 6);
+    EXPECT_GE(libraries.Evolution.Count(), 3);
+    for (TModelList* list : {&libraries.Tesserine, &libraries.Evolution, &libraries.GameOfLife})
+        for (int index = 0; index < list->Count(); ++index) {
+            const std::vector<std::string>& comments = list->Item(index).Model->Comments();
+            const auto section = [&](const char* Tag) {
+                return std::find(comments.begin(), comments.end(), Tag);
             };
-            EXPECT_FALSE(Comments.empty() || Comments.front().starts_with("["))
-                << List->Item(Index).Text;
-            EXPECT_LT(Section("[Deutsch.lng]"), Section("[Russian.lng]")) << List->Item(Index).Text;
-            EXPECT_NE(Section("[Russian.lng]"), Comments.end()) << List->Item(Index).Text;
+            EXPECT_FALSE(comments.empty() || comments.front().starts_with("["))
+                << list->Item(index).Text;
+            EXPECT_LT(section("[Deutsch.lng]"), section("[Russian.lng]")) << list->Item(index).Text;
+            EXPECT_NE(section("[Russian.lng]"), comments.end()) << list->Item(index).Text;
         }
 }

@@ -8,32 +8,32 @@
 #include <stdlib.h>
 
 TTemporaryFolder::TTemporaryFolder() {
-    std::string Pattern =
+    std::string pattern =
         (std::filesystem::temp_directory_path() / "tesserine-test-XXXXXX").string();
-    std::vector<char> Buffer(Pattern.begin(), Pattern.end());
-    Buffer.push_back('\0');
-    if (::mkdtemp(Buffer.data()) == nullptr)
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder");
-    FPath = Buffer.data();
+    FPath = buffer.data();
 }
 
 TTemporaryFolder::~TTemporaryFolder() {
-    std::error_code Error;
-    std::filesystem::remove_all(FPath, Error);
+    std::error_code error;
+    std::filesystem::remove_all(FPath, error);
 }
 
 std::filesystem::path TTemporaryFolder::WriteFile(const std::filesystem::path& RelativePath,
                                                   std::string_view Bytes) const {
-    const std::filesystem::path File = FPath / RelativePath;
-    std::filesystem::create_directories(File.parent_path());
-    std::ofstream Output(File, std::ios::binary);
-    Output.write(Bytes.data(), std::streamsize(Bytes.size()));
-    return File;
+    const std::filesystem::path file = FPath / RelativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream output(file, std::ios::binary);
+    output.write(Bytes.data(), std::streamsize(Bytes.size()));
+    return file;
 }
 
 std::string ReadFileBytes(const std::filesystem::path& File) {
-    std::ifstream Input(File, std::ios::binary);
-    std::ostringstream Bytes;
-    Bytes << Input.rdbuf();
-    return Bytes.str();
+    std::ifstream input(File, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    return bytes.str();
 }

@@ -43,41 +43,41 @@ void TAboutBoxTests::cleanup() {
 
 void TAboutBoxTests::BuildLabelShowsFileVersion() {
     QCOMPARE(FileVersionString(QCoreApplication::applicationFilePath()), TESSERINE_FILE_VERSION);
-    TAboutBox Box;
-    QCOMPARE(Box.BuildLabel()->text(), "Build: " TESSERINE_FILE_VERSION);
-    QVERIFY(!Box.isVisible());
+    TAboutBox box;
+    QCOMPARE(box.BuildLabel()->text(), "Build: " TESSERINE_FILE_VERSION);
+    QVERIFY(!box.isVisible());
 }
 
 void TAboutBoxTests::FileWithoutVersionGivesEmptyText() {
-    QTemporaryFile NotAProgram;
-    QVERIFY(NotAProgram.open());
-    NotAProgram.write("\x7f"
+    QTemporaryFile notAProgram;
+    QVERIFY(notAProgram.open());
+    notAProgram.write("\x7f"
                       "ELF\x02\x01\x01 but nothing else");
-    NotAProgram.close();
-    QCOMPARE(FileVersionString(NotAProgram.fileName()), "");
+    notAProgram.close();
+    QCOMPARE(FileVersionString(notAProgram.fileName()), "");
     QCOMPARE(FileVersionString("/nonexistent/tesserine"), "");
     QCOMPARE(FileVersionString("/bin/sh"), "");
 }
 
 void TAboutBoxTests::LinkOpensPageAndTurnsPurple() {
-    TAboutBox Box;
-    Box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Box));
-    QCOMPARE(TextColor(Box.Link()), QColor(0, 0, 255));
-    QTest::mouseClick(Box.Link(), Qt::LeftButton);
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(TextColor(box.Link()), QColor(0, 0, 255));
+    QTest::mouseClick(box.Link(), Qt::LeftButton);
     QCOMPARE(FBrowser.Opened, QList<QUrl>{QUrl(TAboutBox::WebPageAddress)});
-    QCOMPARE(TextColor(Box.Link()), QColor(128, 0, 128));
-    QVERIFY(Box.isVisible());
+    QCOMPARE(TextColor(box.Link()), QColor(128, 0, 128));
+    QVERIFY(box.isVisible());
 }
 
 void TAboutBoxTests::ReleaseElsewhereOnlyTurnsLinkPurple() {
-    TAboutBox Box;
-    Box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&Box));
-    QTest::mousePress(Box.Link(), Qt::LeftButton);
-    QTest::mouseRelease(Box.Link(), Qt::LeftButton, {}, QPoint(-20, -20));
+    TAboutBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::mousePress(box.Link(), Qt::LeftButton);
+    QTest::mouseRelease(box.Link(), Qt::LeftButton, {}, QPoint(-20, -20));
     QVERIFY(FBrowser.Opened.isEmpty());
-    QCOMPARE(TextColor(Box.Link()), QColor(128, 0, 128));
+    QCOMPARE(TextColor(box.Link()), QColor(128, 0, 128));
 }
 
 QTEST_MAIN(TAboutBoxTests)

@@ -44,18 +44,18 @@ void TLanguageTests::TranslateLooksKeysUp_data() {
     QTest::addColumn<QStringList>("Lines");
     QTest::addColumn<QString>("Text");
     QTest::addColumn<QString>("Expected");
-    const QStringList German{"Cell Type=Zellentyp", "Empty=Leer", "Move=Zug", "Moves:=Züge:"};
-    QTest::newRow("same case") << German << "Empty"
+    const QStringList german{"Cell Type=Zellentyp", "Empty=Leer", "Move=Zug", "Moves:=Züge:"};
+    QTest::newRow("same case") << german << "Empty"
                                << "Leer";
     QTest::newRow("other case") << QStringList{"cell type=Zellentyp"} << "Cell Type"
                                 << "Zellentyp";
     QTest::newRow("trailing blank in key") << QStringList{"Cell Type =Zellentyp"} << "Cell Type"
                                            << "Cell Type";
-    QTest::newRow("blank in text") << German << "Empty "
+    QTest::newRow("blank in text") << german << "Empty "
                                    << "Empty ";
     QTest::newRow("cyrillic other case") << QStringList{"ЯЗЫК=Language"} << "Язык"
                                          << "Language";
-    QTest::newRow("no line") << German << "Wall"
+    QTest::newRow("no line") << german << "Wall"
                              << "Wall";
     QTest::newRow("empty value") << QStringList{"Wall="} << "Wall"
                                  << "Wall";
@@ -77,17 +77,17 @@ void TLanguageTests::TranslateLooksKeysUp() {
 }
 
 void TLanguageTests::ReverseLinesTurnTranslationsBack() {
-    const QStringList Example{
+    const QStringList example{
         "Cell Type=Zellentyp", "Empty=Leer",       "Active=Aktiv",    "Wall=Wand", "Move=Zug",
         "Moves:=Zuege:",       "Faster=Schneller", "Language=Sprache"};
-    const QStringList Reverse = TLanguageTable(Example).ReverseLines();
-    QCOMPARE(Reverse.size(), 8);
-    QCOMPARE(Reverse.at(0), "Zellentyp=Cell Type");
-    QCOMPARE(Reverse.at(1), "Leer=Empty");
-    QCOMPARE(TLanguageTable(Reverse).Translate("Schneller"), "Faster");
+    const QStringList reverse = TLanguageTable(example).ReverseLines();
+    QCOMPARE(reverse.size(), 8);
+    QCOMPARE(reverse.at(0), "Zellentyp=Cell Type");
+    QCOMPARE(reverse.at(1), "Leer=Empty");
+    QCOMPARE(TLanguageTable(reverse).Translate("Schneller"), "Faster");
 
-    const QStringList Awkward{"Wall=Wand", "wall=Mauer", "no key", "Tag=a=b"};
-    QCOMPARE(TLanguageTable(Awkward).ReverseLines(),
+    const QStringList awkward{"Wall=Wand", "wall=Mauer", "no key", "Tag=a=b"};
+    QCOMPARE(TLanguageTable(awkward).ReverseLines(),
              (QStringList{"Wand=Wall", "Wand=wall", "=", "a=b=Tag"}));
 }
 
@@ -112,29 +112,29 @@ void TLanguageTests::SplitLanguageTextBreaksLines() {
 }
 
 void TLanguageTests::ReadLanguageFileTreatsMissingFileAsNoError() {
-    QTemporaryDir Folder;
-    QVERIFY(!ReadLanguageFile(Folder.filePath("Missing.lng")));
-    QVERIFY(QDir(Folder.path()).mkdir("Folder.lng"));
-    QVERIFY(!ReadLanguageFile(Folder.filePath("Folder.lng")));
-    QFile File(Folder.filePath("Deutsch.lng"));
-    QVERIFY(File.open(QIODevice::WriteOnly));
-    File.write("Wall=Wand\r\nEmpty=Leer\r\n");
-    File.close();
-    QCOMPARE(ReadLanguageFile(File.fileName()), (QStringList{"Wall=Wand", "Empty=Leer"}));
+    QTemporaryDir folder;
+    QVERIFY(!ReadLanguageFile(folder.filePath("Missing.lng")));
+    QVERIFY(QDir(folder.path()).mkdir("Folder.lng"));
+    QVERIFY(!ReadLanguageFile(folder.filePath("Folder.lng")));
+    QFile file(folder.filePath("Deutsch.lng"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Wall=Wand\r\nEmpty=Leer\r\n");
+    file.close();
+    QCOMPARE(ReadLanguageFile(file.fileName()), (QStringList{"Wall=Wand", "Empty=Leer"}));
 }
 
 void TLanguageTests::ReadLanguageFileReportsUnreadableFile() {
     // Root reads any file its permissions forbid; a write-only kernel
     // attribute refuses every reader.
-    const QString Unreadable = "/sys/bus/pci/rescan";
-    QFile Probe(Unreadable);
-    if (!QFileInfo(Unreadable).isFile() || Probe.open(QIODevice::ReadOnly))
+    const QString unreadable = "/sys/bus/pci/rescan";
+    QFile probe(unreadable);
+    if (!QFileInfo(unreadable).isFile() || probe.open(QIODevice::ReadOnly))
         QSKIP("no unreadable file on this machine");
     try {
-        ReadLanguageFile(Unreadable);
+        ReadLanguageFile(unreadable);
         QFAIL("no error raised");
-    } catch (const ELanguageFileError& Error) {
-        QCOMPARE(QString::fromStdString(Error.what()),
+    } catch (const ELanguageFileError& error) {
+        QCOMPARE(QString::fromStdString(error.what()),
                  "Cannot open file \"/sys/bus/pci/rescan\". Permission denied");
     }
 }
@@ -143,11 +143,11 @@ void TLanguageTests::CommentSectionsFollowLanguage_data() {
     QTest::addColumn<QStringList>("Comments");
     QTest::addColumn<QString>("LanguageFile");
     QTest::addColumn<QStringList>("Expected");
-    const QStringList Sections{"General", "[Russian.lng]", "Русский", "[Deutsch.lng]", "Deutsch"};
-    QTest::newRow("German") << Sections << "Deutsch.lng" << QStringList{"Deutsch"};
-    QTest::newRow("Russian") << Sections << "Russian.lng" << QStringList{"Русский"};
-    QTest::newRow("English") << Sections << "English.lng" << QStringList{"General"};
-    QTest::newRow("none applied") << Sections << "" << QStringList{"General"};
+    const QStringList sections{"General", "[Russian.lng]", "Русский", "[Deutsch.lng]", "Deutsch"};
+    QTest::newRow("German") << sections << "Deutsch.lng" << QStringList{"Deutsch"};
+    QTest::newRow("Russian") << sections << "Russian.lng" << QStringList{"Русский"};
+    QTest::newRow("English") << sections << "English.lng" << QStringList{"General"};
+    QTest::newRow("none applied") << sections << "" << QStringList{"General"};
     QTest::newRow("tag in other case")
         << QStringList{"General", "[deutsch.LNG]", "Deutsch", "[Russian.lng]", "Русский"}
         << "Deutsch.lng" << QStringList{"Deutsch"};
@@ -174,14 +174,14 @@ void TLanguageTests::CommentSectionsFollowLanguage() {
 }
 
 void TLanguageTests::LanguageMenuListsLanguageFiles() {
-    QTemporaryDir Folder;
-    for (const char* Name : {"Deutsch.lng", "Russian.lng", "Upper.LNG", "notes.txt", "lng"}) {
-        QFile File(Folder.filePath(Name));
-        QVERIFY(File.open(QIODevice::WriteOnly));
+    QTemporaryDir folder;
+    for (const char* name : {"Deutsch.lng", "Russian.lng", "Upper.LNG", "notes.txt", "lng"}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QStringList Names = LanguageFileNames(QDir(Folder.path()));
-    Names.sort();
-    QCOMPARE(Names, (QStringList{"Deutsch.lng", "Russian.lng", "Upper.LNG"}));
+    QStringList names = LanguageFileNames(QDir(folder.path()));
+    names.sort();
+    QCOMPARE(names, (QStringList{"Deutsch.lng", "Russian.lng", "Upper.LNG"}));
 }
 
 void TLanguageTests::LanguageCaptionDropsExtension_data() {
@@ -228,15 +228,15 @@ void TLanguageTests::AutomaticChoiceFollowsEnvironment() {
     QFETCH(QByteArray, Messages);
     QFETCH(QByteArray, Lang);
     QFETCH(QString, Expected);
-    const auto Set = [](const char* Name, const QByteArray& Value) {
+    const auto set = [](const char* Name, const QByteArray& Value) {
         if (Value.isEmpty())
             qunsetenv(Name);
         else
             qputenv(Name, Value);
     };
-    Set("LC_ALL", All);
-    Set("LC_MESSAGES", Messages);
-    Set("LANG", Lang);
+    set("LC_ALL", All);
+    set("LC_MESSAGES", Messages);
+    set("LANG", Lang);
     QCOMPARE(AutomaticLanguageFile(), Expected);
 }
 
@@ -258,11 +258,11 @@ void TLanguageTests::HelpFollowsLanguage_data() {
 void TLanguageTests::HelpFollowsLanguage() {
     QFETCH(QString, LanguageFile);
     QFETCH(QString, HelpFile);
-    TUrlRecorder Viewer;
-    QDesktopServices::setUrlHandler("file", &Viewer, "Open");
+    TUrlRecorder viewer;
+    QDesktopServices::setUrlHandler("file", &viewer, "Open");
     OpenHelp(LanguageFile);
     QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(Viewer.Opened, QList<QUrl>{QUrl::fromLocalFile(QDir::current().filePath(HelpFile))});
+    QCOMPARE(viewer.Opened, QList<QUrl>{QUrl::fromLocalFile(QDir::current().filePath(HelpFile))});
 }
 
 void TLanguageTests::ShippedLanguagesTurnBackExactly_data() {
@@ -275,17 +275,17 @@ void TLanguageTests::ShippedLanguagesTurnBackExactly_data() {
 // staying as they are when the same file is applied again.
 void TLanguageTests::ShippedLanguagesTurnBackExactly() {
     QFETCH(QString, FileName);
-    const std::optional<QStringList> Lines = ReadLanguageFile(LanguageFilePath(FileName));
-    QVERIFY(Lines);
-    const TLanguageTable Table(*Lines);
-    const TLanguageTable Reverse(Table.ReverseLines());
-    for (const QString& Line : *Lines) {
-        QVERIFY2(Line.indexOf(u'=') > 0, qPrintable(Line));
-        const QString Key = Line.left(Line.indexOf(u'='));
-        const QString Translation = Table.Translate(Key);
-        QCOMPARE(Translation, Line.mid(Line.indexOf(u'=') + 1));
-        QCOMPARE(Reverse.Translate(Translation), Key);
-        QCOMPARE(Table.Translate(Translation), Translation);
+    const std::optional<QStringList> lines = ReadLanguageFile(LanguageFilePath(FileName));
+    QVERIFY(lines);
+    const TLanguageTable table(*lines);
+    const TLanguageTable reverse(table.ReverseLines());
+    for (const QString& line : *lines) {
+        QVERIFY2(line.indexOf(u'=') > 0, qPrintable(line));
+        const QString key = line.left(line.indexOf(u'='));
+        const QString translation = table.Translate(key);
+        QCOMPARE(translation, line.mid(line.indexOf(u'=') + 1));
+        QCOMPARE(reverse.Translate(translation), key);
+        QCOMPARE(table.Translate(translation), translation);
     }
 }
 

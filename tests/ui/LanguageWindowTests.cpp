@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -29,63 +29,63 @@
 
 namespace {
 template <typename T> T* Child(const QObject& Parent, const char* Name) {
-    T* Found = Parent.findChild<T*>(QString::fromLatin1(Name));
-    if (!Found)
+    T* found = Parent.findChild<T*>(QString::fromLatin1(Name));
+    if (!found)
         qFatal("No child %s", Name);
-    return Found;
+    return found;
 }
 
 void AppendMenuTexts(const QMenu& Menu, QStringList& Texts, int Depth) {
-    for (const QAction* Item : Menu.actions()) {
-        if (Item->isSeparator())
+    for (const QAction* item : Menu.actions()) {
+        if (item->isSeparator())
             continue;
-        Texts.append(Item->text());
-        if (Item->menu() && Depth > 1)
-            AppendMenuTexts(*Item->menu(), Texts, Depth - 1);
+        Texts.append(item->text());
+        if (item->menu() && Depth > 1)
+            AppendMenuTexts(*item->menu(), Texts, Depth - 1);
     }
 }
 
 void AppendListTexts(const QListWidget& List, QStringList& Texts) {
-    for (int Index = 0; Index < List.count(); ++Index)
-        Texts.append(List.item(Index)->text());
+    for (int index = 0; index < List.count(); ++index)
+        Texts.append(List.item(index)->text());
 }
 
 // Every built-in text of the interface, found through the widgets themselves.
 QStringList InterfaceTexts(const TForm2& Window) {
-    QStringList Texts{Window.windowTitle()};
-    for (const QAction* Top : Window.menuBar()->actions()) {
-        Texts.append(Top->text());
-        AppendMenuTexts(*Top->menu(), Texts, 2);
+    QStringList texts{Window.windowTitle()};
+    for (const QAction* top : Window.menuBar()->actions()) {
+        texts.append(top->text());
+        AppendMenuTexts(*top->menu(), texts, 2);
     }
-    const auto* CellTypes = Child<TRadioGroup>(Window, "rgCellTypes");
-    Texts.append(CellTypes->title());
-    for (int Index = 0; Index < CellTypes->Count(); ++Index)
-        Texts.append(CellTypes->ItemText(Index));
-    for (const char* Name : {"Label2", "Label3", "Label4", "Label1", "Label5"})
-        Texts.append(Child<QLabel>(Window, Name)->text());
-    for (const char* Name : {"lbTesserineList", "lbEvolutionList", "lbGameOfLifeList"})
-        AppendListTexts(*Child<QListWidget>(Window, Name), Texts);
-    const auto* Buttons = Child<TButtonGroup>(Window, "ButtonGroup1");
-    for (int Index = 0; Index < Buttons->Count(); ++Index)
-        Texts.append(Buttons->Button(Index)->text());
-    const auto* Inspector = Child<TPropertyInspector>(Window, "FInspector");
-    for (int Index = 0; Index < Inspector->VisibleRowCount(); ++Index)
-        Texts.append(Inspector->VisibleRowName(Index));
-    Texts.append(Child<QAction>(Window, "actRun")->text());
-    Texts.append(Window.FasterCaption());
-    const auto* AboutBox = Window.findChild<TAboutBox*>();
-    Texts.append(AboutBox->windowTitle());
-    for (const QLabel* Label : AboutBox->Labels())
-        Texts.append(Label->text());
-    Texts.append(AboutBox->ComponentsMemo()->toPlainText().split(u'\n'));
-    return Texts;
+    const auto* cellTypes = Child<TRadioGroup>(Window, "rgCellTypes");
+    texts.append(cellTypes->title());
+    for (int index = 0; index < cellTypes->Count(); ++index)
+        texts.append(cellTypes->ItemText(index));
+    for (const char* name : {"Label2", "Label3", "Label4", "Label1", "Label5"})
+        texts.append(Child<QLabel>(Window, name)->text());
+    for (const char* name : {"lbTesserineList", "lbEvolutionList", "lbGameOfLifeList"})
+        AppendListTexts(*Child<QListWidget>(Window, name), texts);
+    const auto* buttons = Child<TButtonGroup>(Window, "ButtonGroup1");
+    for (int index = 0; index < buttons->Count(); ++index)
+        texts.append(buttons->Button(index)->text());
+    const auto* inspector = Child<TPropertyInspector>(Window, "FInspector");
+    for (int index = 0; index < inspector->VisibleRowCount(); ++index)
+        texts.append(inspector->VisibleRowName(index));
+    texts.append(Child<QAction>(Window, "actRun")->text());
+    texts.append(Window.FasterCaption());
+    const auto* aboutBox = Window.findChild<TAboutBox*>();
+    texts.append(aboutBox->windowTitle());
+    for (const QLabel* label : aboutBox->Labels())
+        texts.append(label->text());
+    texts.append(aboutBox->ComponentsMemo()->toPlainText().split(u'\n'));
+    return texts;
 }
 
 // Chooses the item of View > Language that shows Caption now.
 void ChooseLanguage(TForm2& Window, const QString& Caption) {
-    for (QAction* Item : Child<QMenu>(Window, "Language1")->actions()) {
-        if (Item->text() == Caption) {
-            Item->trigger();
+    for (QAction* item : Child<QMenu>(Window, "Language1")->actions()) {
+        if (item->text() == Caption) {
+            item->trigger();
             return;
         }
     }
@@ -98,15 +98,15 @@ TLanguageTable ShippedLanguage(const QString& FileName) {
 
 // The menu lists the language files of the current directory.
 void CopyLanguageFilesHere() {
-    for (const char* Name : {"Deutsch.lng", "Russian.lng"})
-        QFile::copy(LanguageFilePath(QString::fromLatin1(Name)), QString::fromLatin1(Name));
+    for (const char* name : {"Deutsch.lng", "Russian.lng"})
+        QFile::copy(LanguageFilePath(QString::fromLatin1(name)), QString::fromLatin1(name));
 }
 
 QStringList Translated(const QStringList& Texts, const TLanguageTable& Table) {
-    QStringList Result;
-    for (const QString& Text : Texts)
-        Result.append(Table.Translate(Text));
-    return Result;
+    QStringList result;
+    for (const QString& text : Texts)
+        result.append(Table.Translate(text));
+    return result;
 }
 } // namespace
 
@@ -128,97 +128,97 @@ private slots:
 };
 
 void TLanguageWindowTests::init() {
-    for (const char* Name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        qunsetenv(Name);
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        qunsetenv(name);
 }
 
 void TLanguageWindowTests::SwitchingLanguagesRestoresEveryText() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     CopyLanguageFilesHere();
-    WriteSampleModel(Folder.FilePath("Evolution/Colonies.evo"), TModelKind::Evolution, "Evolution");
-    WriteSampleModel(Folder.FilePath("GameOfLife/Life.gl"), TModelKind::GameOfLife, "Game Of Life");
-    const auto Window = StartWindow();
-    ChooseLanguage(*Window, "English");
-    const QStringList English = InterfaceTexts(*Window);
-    QVERIFY(English.contains("Copy BMP to ClipBoard"));
-    QVERIFY(English.contains("PixelsMatrix"));
-    QVERIFY(!English.contains("Name"));
+    WriteSampleModel(folder.FilePath("Evolution/Colonies.evo"), TModelKind::Evolution, "Evolution");
+    WriteSampleModel(folder.FilePath("GameOfLife/Life.gl"), TModelKind::GameOfLife, "Game Of Life");
+    const auto window = StartWindow();
+    ChooseLanguage(*window, "English");
+    const QStringList english = InterfaceTexts(*window);
+    QVERIFY(english.contains("Copy BMP to ClipBoard"));
+    QVERIFY(english.contains("PixelsMatrix"));
+    QVERIFY(!english.contains("Name"));
 
-    ChooseLanguage(*Window, "Deutsch");
-    QCOMPARE(InterfaceTexts(*Window), Translated(English, ShippedLanguage("Deutsch.lng")));
-    QCOMPARE(Window->windowTitle(), "Ostrevan Tesserine");
-    QCOMPARE(Window->FasterCaption(), "Schneller");
+    ChooseLanguage(*window, "Deutsch");
+    QCOMPARE(InterfaceTexts(*window), Translated(english, ShippedLanguage("Deutsch.lng")));
+    QCOMPARE(window->windowTitle(), "Ostrevan Tesserine");
+    QCOMPARE(window->FasterCaption(), "Schneller");
 
-    ChooseLanguage(*Window, "Russisch");
-    const QStringList Russian = InterfaceTexts(*Window);
-    QCOMPARE(Russian, Translated(English, ShippedLanguage("Russian.lng")));
-    const QStringList Untranslated{"Ostrevan Tesserine", "0", "www.ostrevan.com",
+    ChooseLanguage(*window, "Russisch");
+    const QStringList russian = InterfaceTexts(*window);
+    QCOMPARE(russian, Translated(english, ShippedLanguage("Russian.lng")));
+    const QStringList untranslated{"Ostrevan Tesserine", "0", "www.ostrevan.com",
                                    "Qt 6: https://www.qt.io"};
-    for (qsizetype Index = 0; Index < English.size(); ++Index)
-        QVERIFY2(Russian.at(Index) != English.at(Index) || Untranslated.contains(English.at(Index)),
-                 qPrintable(English.at(Index)));
+    for (qsizetype index = 0; index < english.size(); ++index)
+        QVERIFY2(russian.at(index) != english.at(index) || untranslated.contains(english.at(index)),
+                 qPrintable(english.at(index)));
 
-    ChooseLanguage(*Window, "Английский");
-    QCOMPARE(InterfaceTexts(*Window), English);
-    QCOMPARE(Window->LanguageFile(), "English.lng");
+    ChooseLanguage(*window, "Английский");
+    QCOMPARE(InterfaceTexts(*window), english);
+    QCOMPARE(window->LanguageFile(), "English.lng");
 }
 
 void TLanguageWindowTests::CommentsFollowLanguage() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     CopyLanguageFilesHere();
-    const auto Window = StartWindow();
-    Window->CurrentManager()->SetComments(
+    const auto window = StartWindow();
+    window->CurrentManager()->SetComments(
         {"General", "[Russian.lng]", "Русский", "[deutsch.LNG]", "Deutsch"});
-    const auto* Comments = Child<QPlainTextEdit>(*Window, "mComments");
+    const auto* comments = Child<QPlainTextEdit>(*window, "mComments");
 
-    ChooseLanguage(*Window, "Deutsch");
-    QCOMPARE(Comments->toPlainText(), "Deutsch");
-    ChooseLanguage(*Window, "Russisch");
-    QCOMPARE(Comments->toPlainText(), "Русский");
-    ChooseLanguage(*Window, "Английский");
-    QCOMPARE(Comments->toPlainText(), "General");
+    ChooseLanguage(*window, "Deutsch");
+    QCOMPARE(comments->toPlainText(), "Deutsch");
+    ChooseLanguage(*window, "Russisch");
+    QCOMPARE(comments->toPlainText(), "Русский");
+    ChooseLanguage(*window, "Английский");
+    QCOMPARE(comments->toPlainText(), "General");
 }
 
 void TLanguageWindowTests::AutomaticChoiceHappensOnce() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     CopyLanguageFilesHere();
     qputenv("LANG", "de_DE.UTF-8");
-    const auto Window = StartWindow();
-    QTRY_COMPARE(Window->LanguageFile(), "Deutsch.lng");
-    QCOMPARE(Child<QMenu>(*Window, "File1")->title(), "Datei");
+    const auto window = StartWindow();
+    QTRY_COMPARE(window->LanguageFile(), "Deutsch.lng");
+    QCOMPARE(Child<QMenu>(*window, "File1")->title(), "Datei");
 
-    ChooseLanguage(*Window, "Englisch");
-    Window->repaint();
+    ChooseLanguage(*window, "Englisch");
+    window->repaint();
     QCoreApplication::processEvents();
-    QCOMPARE(Window->LanguageFile(), "English.lng");
-    QCOMPARE(Child<QMenu>(*Window, "File1")->title(), "File");
+    QCOMPARE(window->LanguageFile(), "English.lng");
+    QCOMPARE(Child<QMenu>(*window, "File1")->title(), "File");
 }
 
 void TLanguageWindowTests::UnreadableLanguageFileShowsError() {
     // Root reads any file its permissions forbid; a write-only kernel
     // attribute refuses every reader.
-    const QString Unreadable = "/sys/bus/pci/rescan";
-    if (!QFileInfo(Unreadable).isFile() || QFile(Unreadable).open(QIODevice::ReadOnly))
+    const QString unreadable = "/sys/bus/pci/rescan";
+    if (!QFileInfo(unreadable).isFile() || QFile(unreadable).open(QIODevice::ReadOnly))
         QSKIP("no unreadable file on this machine");
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     CopyLanguageFilesHere();
-    const QString Broken = LanguageFilePath("Broken.lng");
-    QFile::remove(Broken);
-    QVERIFY(QFile::link(Unreadable, Broken));
-    QVERIFY(QFile::link(Unreadable, "Broken.lng"));
-    const auto Window = StartWindow();
-    ChooseLanguage(*Window, "Deutsch");
-    TModalWatcher Watcher;
+    const QString broken = LanguageFilePath("Broken.lng");
+    QFile::remove(broken);
+    QVERIFY(QFile::link(unreadable, broken));
+    QVERIFY(QFile::link(unreadable, "Broken.lng"));
+    const auto window = StartWindow();
+    ChooseLanguage(*window, "Deutsch");
+    TModalWatcher watcher;
 
     QMetaObject::invokeMethod(
-        Window.get(), [&Window] { ChooseLanguage(*Window, "Broken"); }, Qt::QueuedConnection);
-    QTRY_COMPARE(Watcher.MessageTexts.size(), 1);
-    QFile::remove(Broken);
+        window.get(), [&window] { ChooseLanguage(*window, "Broken"); }, Qt::QueuedConnection);
+    QTRY_COMPARE(watcher.MessageTexts.size(), 1);
+    QFile::remove(broken);
 
-    QCOMPARE(Watcher.MessageTexts.first(),
-             "Cannot open file \"" + Broken + "\". Permission denied");
-    QCOMPARE(Window->LanguageFile(), "English.lng");
-    QCOMPARE(Child<QMenu>(*Window, "File1")->title(), "File");
+    QCOMPARE(watcher.MessageTexts.first(),
+             "Cannot open file \"" + broken + "\". Permission denied");
+    QCOMPARE(window->LanguageFile(), "English.lng");
+    QCOMPARE(Child<QMenu>(*window, "File1")->title(), "File");
 }
 
 namespace {
@@ -246,7 +246,7 @@ private:
 
 // Showing other models translates with the file as it was when chosen.
 void TLanguageWindowTests::LanguageFileIsReadOncePerChoice() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     const TCustomLanguage custom("Custom");
     custom.Write("File=Fichier\nTesserine=Tess1\n");
     const auto window = StartWindow();
@@ -264,7 +264,7 @@ void TLanguageWindowTests::LanguageFileIsReadOncePerChoice() {
 }
 
 void TLanguageWindowTests::HugeLanguageFileIsRefused() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     const TCustomLanguage huge("Huge");
     huge.Write("File=Riesig\n");
     huge.Resize(MaxLanguageFileBytes + 1);
@@ -282,7 +282,7 @@ void TLanguageWindowTests::HugeLanguageFileIsRefused() {
 
 // Qt's own buttons and dialogs speak the chosen language too.
 void TLanguageWindowTests::QtTextsFollowTheLanguage() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     CopyLanguageFilesHere();
     const auto window = StartWindow();
     const auto cancelText = [] {
@@ -300,54 +300,54 @@ void TLanguageWindowTests::QtTextsFollowTheLanguage() {
 }
 
 void TLanguageWindowTests::HelpFollowsLanguage() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     CopyLanguageFilesHere();
-    TUrlRecorder Viewer;
-    QDesktopServices::setUrlHandler("file", &Viewer, "Open");
-    const auto Window = StartWindow();
+    TUrlRecorder viewer;
+    QDesktopServices::setUrlHandler("file", &viewer, "Open");
+    const auto window = StartWindow();
 
-    QTest::keyClick(Window.get(), Qt::Key_F1);
-    ChooseLanguage(*Window, "Russian");
-    QTest::keyClick(Window.get(), Qt::Key_F1);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ChooseLanguage(*window, "Russian");
+    QTest::keyClick(window.get(), Qt::Key_F1);
     QDesktopServices::unsetUrlHandler("file");
 
-    QCOMPARE(Viewer.Opened,
-             (QList<QUrl>{QUrl::fromLocalFile(Folder.FilePath("Tesserine.html")),
-                          QUrl::fromLocalFile(Folder.FilePath("TesserineRu.html"))}));
+    QCOMPARE(viewer.Opened,
+             (QList<QUrl>{QUrl::fromLocalFile(folder.FilePath("Tesserine.html")),
+                          QUrl::fromLocalFile(folder.FilePath("TesserineRu.html"))}));
 }
 
 void TLanguageWindowTests::AboutBoxShowsBuild() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    QString ShownBuild;
-    TModalWatcher Watcher([&ShownBuild](QWidget& Dialog) {
-        if (auto* Box = qobject_cast<TAboutBox*>(&Dialog)) {
-            ShownBuild = Box->BuildLabel()->text();
-            Box->accept();
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    QString shownBuild;
+    TModalWatcher watcher([&shownBuild](QWidget& Dialog) {
+        if (auto* box = qobject_cast<TAboutBox*>(&Dialog)) {
+            shownBuild = box->BuildLabel()->text();
+            box->accept();
         }
     });
-    Trigger(*Window, "About1");
-    QCOMPARE(ShownBuild, "Build: " TESSERINE_FILE_VERSION);
+    Trigger(*window, "About1");
+    QCOMPARE(shownBuild, "Build: " TESSERINE_FILE_VERSION);
 }
 
 void TLanguageWindowTests::CopyPutsWholeGridOnClipboard() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
     QGuiApplication::clipboard()->setText("earlier");
 
-    QTest::keyClick(Window.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(490, 490));
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
 
     // Taller than the view: the part scrolled out of view is copied too.
-    TMatrixManager& Model = *Window->CurrentManager();
-    Model.SetRows(300);
-    Model.SetCellCode(299, 48, ccActive);
-    Model.SetPixelsMatrix(Model.PixelsMatrix());
-    Trigger(*Window, "Copy1");
-    const QImage Copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(Copied.size(), QSize(490, 3000));
-    QCOMPARE(Copied.pixelColor(485, 2995), QColor(0, 128, 0));
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetRows(300);
+    model.SetCellCode(299, 48, ccActive);
+    model.SetPixelsMatrix(model.PixelsMatrix());
+    Trigger(*window, "Copy1");
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(490, 3000));
+    QCOMPARE(copied.pixelColor(485, 2995), QColor(0, 128, 0));
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TLanguageWindowTests)

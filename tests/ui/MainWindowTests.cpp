@@ -57,11 +57,11 @@ TModelListBox* ListBox(TForm2& Window, const QString& Name) {
 }
 
 QStringList ItemTexts(TForm2& Window, const QString& Name) {
-    QStringList Texts;
-    TModelListBox* List = ListBox(Window, Name);
-    for (int Row = 0; Row < List->count(); ++Row)
-        Texts.append(List->item(Row)->text());
-    return Texts;
+    QStringList texts;
+    TModelListBox* list = ListBox(Window, Name);
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
 }
 
 // Highlighted items in all three lists together.
@@ -85,48 +85,48 @@ TRadioGroup& CellTypes(TForm2& Window) {
 }
 
 QPushButton* Button(TForm2& Window, const QString& Caption) {
-    TButtonGroup* Group = Window.findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"));
-    for (int Index = 0; Index < Group->Count(); ++Index)
-        if (Group->Button(Index)->text() == Caption)
-            return Group->Button(Index);
+    TButtonGroup* group = Window.findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"));
+    for (int index = 0; index < group->Count(); ++index)
+        if (group->Button(index)->text() == Caption)
+            return group->Button(index);
     return nullptr;
 }
 
 void ClickItem(TForm2& Window, const QString& ListName, int Row) {
-    TModelListBox* List = ListBox(Window, ListName);
-    QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
-                      List->visualItemRect(List->item(Row)).center());
+    TModelListBox* list = ListBox(Window, ListName);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(Row)).center());
 }
 
 // "Tesserine/a.tsn:A:1" is a Tesserine model captioned A with Tag 1;
 // "Evolution/b.evo:!" a file that is no model.
 void WriteSampleFiles(const TTemporaryCurrentDirectory& Folder, const QStringList& Files) {
-    for (const QString& File : Files) {
-        const QStringList Parts = File.split(QLatin1Char(':'));
-        const QString FileName = Folder.FilePath(Parts[0]);
-        if (Parts[1] == QStringLiteral("!")) {
-            QDir().mkpath(QFileInfo(FileName).path());
-            QFile Broken(FileName);
-            QVERIFY(Broken.open(QIODevice::WriteOnly));
-            Broken.write("this is no model\r\n");
+    for (const QString& file : Files) {
+        const QStringList parts = file.split(QLatin1Char(':'));
+        const QString fileName = Folder.FilePath(parts[0]);
+        if (parts[1] == QStringLiteral("!")) {
+            QDir().mkpath(QFileInfo(fileName).path());
+            QFile broken(fileName);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("this is no model\r\n");
             continue;
         }
-        WriteSampleModel(FileName, *ModelKindOfFileName(ToStdString(FileName)), Parts[1],
-                         Parts[2].toInt());
+        WriteSampleModel(fileName, *ModelKindOfFileName(ToStdString(fileName)), parts[1],
+                         parts[2].toInt());
     }
 }
 
 // Clicks the radio item on its indicator, the part of it that takes clicks.
 void SelectTool(TForm2& Window, int Index) {
-    QRadioButton* Item = CellTypes(Window).findChildren<QRadioButton*>().at(Index);
-    QTest::mouseClick(Item, Qt::LeftButton, {}, QPoint(6, Item->height() / 2));
+    QRadioButton* item = CellTypes(Window).findChildren<QRadioButton*>().at(Index);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
     QCOMPARE(CellTypes(Window).ItemIndex(), Index);
 }
 
 void SendMouse(QWidget* Widget, QEvent::Type Type, QPoint Position, Qt::MouseButton Button,
                Qt::MouseButtons Held) {
-    QMouseEvent Event(Type, Position, Widget->mapToGlobal(Position), Button, Held, Qt::NoModifier);
-    QApplication::sendEvent(Widget, &Event);
+    QMouseEvent event(Type, Position, Widget->mapToGlobal(Position), Button, Held, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &event);
 }
 
 } // namespace
@@ -138,15 +138,15 @@ void TMainWindowTests::startsWithTheSampleLibraries_data() {
     QTest::addColumn<QStringList>("gameOfLife");
     QTest::addColumn<QString>("skipped");
 
-    const QStringList Fallback{QStringLiteral("Tesserine")};
+    const QStringList fallback{QStringLiteral("Tesserine")};
     QTest::newRow("no sample folders")
-        << QStringList() << Fallback << QStringList() << QStringList() << QString();
+        << QStringList() << fallback << QStringList() << QStringList() << QString();
     QTest::newRow("tags order the Tesserine list only")
         << QStringList{"Tesserine/a.tsn:A:0",  "Tesserine/b.tsn:B:1",  "Tesserine/c.tsn:C:0",
                        "Evolution/a.evo:E2:0", "Evolution/b.evo:E1:1", "GameOfLife/g.gl:G1:0"}
         << QStringList{"B", "A", "C"} << QStringList{"E2", "E1"} << QStringList{"G1"} << QString();
     QTest::newRow("a tag too large skips its sample")
-        << QStringList{"Tesserine/a.tsn:A:2", "Evolution/e.evo:E1:0"} << Fallback
+        << QStringList{"Tesserine/a.tsn:A:2", "Evolution/e.evo:E1:0"} << fallback
         << QStringList{"E1"} << QStringList() << QStringLiteral("Tesserine/a.tsn");
     QTest::newRow("a faulty Evolution sample is skipped")
         << QStringList{"Tesserine/a.tsn:A:0", "Evolution/a.evo:E1:0", "Evolution/b.evo:!",
@@ -157,7 +157,7 @@ void TMainWindowTests::startsWithTheSampleLibraries_data() {
         << QStringList{"Tesserine/a.tsn:A:0", "GameOfLife/g.gl:G1:0"} << QStringList{"A"}
         << QStringList() << QStringList{"G1"} << QString();
     QTest::newRow("no Tesserine sample gives the new model")
-        << QStringList{"Evolution/e.evo:E1:0"} << Fallback << QStringList{"E1"} << QStringList()
+        << QStringList{"Evolution/e.evo:E1:0"} << fallback << QStringList{"E1"} << QStringList()
         << QString();
 }
 
@@ -167,60 +167,60 @@ void TMainWindowTests::startsWithTheSampleLibraries() {
     QFETCH(QStringList, evolution);
     QFETCH(QStringList, gameOfLife);
     QFETCH(QString, skipped);
-    TTemporaryCurrentDirectory Folder;
-    WriteSampleFiles(Folder, files);
-    const auto Window = StartWindow();
-    const QString shown = Window->statusBar()->currentMessage();
+    TTemporaryCurrentDirectory folder;
+    WriteSampleFiles(folder, files);
+    const auto window = StartWindow();
+    const QString shown = window->statusBar()->currentMessage();
     if (skipped.isEmpty())
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
     else
-        QVERIFY2(shown.startsWith("Sample " + Folder.FilePath(skipped) + " skipped: "),
+        QVERIFY2(shown.startsWith("Sample " + folder.FilePath(skipped) + " skipped: "),
                  qPrintable(shown));
 
-    QCOMPARE(ItemTexts(*Window, "lbTesserineList"), tesserine);
-    QCOMPARE(ItemTexts(*Window, "lbEvolutionList"), evolution);
-    QCOMPARE(ItemTexts(*Window, "lbGameOfLifeList"), gameOfLife);
-    TModelListBox* Tesserine = ListBox(*Window, "lbTesserineList");
-    TMatrixManager* First = Tesserine->Models().Item(0).Model.get();
-    QCOMPARE(Tesserine->currentRow(), 0);
-    QCOMPARE(Window->CurrentManager(), First);
-    QCOMPARE(Inspector(*Window).Inspected(), First);
-    QCOMPARE(First->FirstMatrix(), First->PixelsMatrix());
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("0"));
-    QCOMPARE(LabelText(*Window, "lbPixelsCount"), QString::number(First->ActivePixelsCount()));
-    QVERIFY(InspectorRow(Inspector(*Window), "Name") >= 0);
-    QCOMPARE(CellTypes(*Window).ItemIndex(), 3);
-    const auto* Panel = Window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"));
-    QCOMPARE(Panel->size(), QSize(490, 490));
+    QCOMPARE(ItemTexts(*window, "lbTesserineList"), tesserine);
+    QCOMPARE(ItemTexts(*window, "lbEvolutionList"), evolution);
+    QCOMPARE(ItemTexts(*window, "lbGameOfLifeList"), gameOfLife);
+    TModelListBox* tesserineList = ListBox(*window, "lbTesserineList");
+    TMatrixManager* first = tesserineList->Models().Item(0).Model.get();
+    QCOMPARE(tesserineList->currentRow(), 0);
+    QCOMPARE(window->CurrentManager(), first);
+    QCOMPARE(Inspector(*window).Inspected(), first);
+    QCOMPARE(first->FirstMatrix(), first->PixelsMatrix());
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
+    QCOMPARE(LabelText(*window, "lbPixelsCount"), QString::number(first->ActivePixelsCount()));
+    QVERIFY(InspectorRow(Inspector(*window), "Name") >= 0);
+    QCOMPARE(CellTypes(*window).ItemIndex(), 3);
+    const auto* panel = window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"));
+    QCOMPARE(panel->size(), QSize(490, 490));
 }
 
 void TMainWindowTests::listClickShowsEachModelAsItWasLeft() {
-    TTemporaryCurrentDirectory Folder;
-    WriteSampleFiles(Folder, {"Tesserine/a.tsn:A:0", "Tesserine/b.tsn:B:0"});
-    const auto Window = StartWindow();
+    TTemporaryCurrentDirectory folder;
+    WriteSampleFiles(folder, {"Tesserine/a.tsn:A:0", "Tesserine/b.tsn:B:0"});
+    const auto window = StartWindow();
 
-    ClickItem(*Window, "lbTesserineList", 1);
-    QCOMPARE(ToQString(Window->CurrentManager()->Caption()), QStringLiteral("B"));
-    QTest::mouseClick(Button(*Window, "Move"), Qt::LeftButton);
-    QTest::mouseClick(Button(*Window, "Move"), Qt::LeftButton);
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("2"));
+    ClickItem(*window, "lbTesserineList", 1);
+    QCOMPARE(ToQString(window->CurrentManager()->Caption()), QStringLiteral("B"));
+    QTest::mouseClick(Button(*window, "Move"), Qt::LeftButton);
+    QTest::mouseClick(Button(*window, "Move"), Qt::LeftButton);
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("2"));
 
-    ClickItem(*Window, "lbTesserineList", 0);
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("0"));
-    QCOMPARE(InspectorValue(Inspector(*Window), "Caption"), QStringLiteral("A"));
-    QCOMPARE(InspectorRow(Inspector(*Window), "Name"), -1);
+    ClickItem(*window, "lbTesserineList", 0);
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
+    QCOMPARE(InspectorValue(Inspector(*window), "Caption"), QStringLiteral("A"));
+    QCOMPARE(InspectorRow(Inspector(*window), "Name"), -1);
 
-    ClickItem(*Window, "lbTesserineList", 1);
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("2"));
-    QCOMPARE(InspectorValue(Inspector(*Window), "Caption"), QStringLiteral("B"));
-    QCOMPARE(CellTypes(*Window).ItemIndex(), 3);
+    ClickItem(*window, "lbTesserineList", 1);
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("2"));
+    QCOMPARE(InspectorValue(Inspector(*window), "Caption"), QStringLiteral("B"));
+    QCOMPARE(CellTypes(*window).ItemIndex(), 3);
 }
 
 // Switching lists, New and Open leave no earlier item highlighted.
 void TMainWindowTests::onlyTheShownModelIsHighlighted() {
-    TTemporaryCurrentDirectory Folder;
-    WriteSampleFiles(Folder, {"Tesserine/a.tsn:A:0", "Tesserine/b.tsn:B:0", "GameOfLife/g.gl:G:0"});
-    WriteSampleModel(Folder.FilePath("opened.tsn"), TModelKind::Tesserine, "Opened");
+    TTemporaryCurrentDirectory folder;
+    WriteSampleFiles(folder, {"Tesserine/a.tsn:A:0", "Tesserine/b.tsn:B:0", "GameOfLife/g.gl:G:0"});
+    WriteSampleModel(folder.FilePath("opened.tsn"), TModelKind::Tesserine, "Opened");
     TScriptedFileDialogs* dialogs = nullptr;
     const auto window = StartWindow(&dialogs);
     TModelListBox* tesserine = ListBox(*window, "lbTesserineList");
@@ -235,7 +235,7 @@ void TMainWindowTests::onlyTheShownModelIsHighlighted() {
     QCOMPARE(ListBox(*window, "lbEvolutionList")->SelectedModel(), window->CurrentManager());
     QCOMPARE(SelectedCount(*window), 1);
 
-    dialogs->Answers.push_back(Folder.FilePath("opened.tsn"));
+    dialogs->Answers.push_back(folder.FilePath("opened.tsn"));
     Trigger(*window, "Open1");
     QCOMPARE(tesserine->SelectedModel(), window->CurrentManager());
     QCOMPARE(tesserine->currentRow(), 2);
@@ -266,22 +266,22 @@ void TMainWindowTests::newModel() {
     QFETCH(QString, list);
     QFETCH(int, toolBefore);
     QFETCH(int, toolAfter);
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    CellTypes(*Window).SetItemIndex(toolBefore);
-    TModelListBox* List = ListBox(*Window, list);
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    CellTypes(*window).SetItemIndex(toolBefore);
+    TModelListBox* listBox = ListBox(*window, list);
 
-    Trigger(*Window, action.toLatin1().constData());
+    Trigger(*window, action.toLatin1().constData());
 
-    QCOMPARE(List->count(), list == "lbTesserineList" ? 2 : 1);
-    TMatrixManager* Model = List->Models().Item(List->count() - 1).Model.get();
-    QCOMPARE(Window->CurrentManager(), Model);
-    QCOMPARE(List->item(List->count() - 1)->text(), ToQString(Model->Caption()));
-    QCOMPARE(List->currentRow(), List->count() - 1);
-    QCOMPARE(SelectedCount(*Window), 1);
-    QCOMPARE(Inspector(*Window).Inspected(), Model);
-    QCOMPARE(InspectorRow(Inspector(*Window), "Name"), -1);
-    QCOMPARE(CellTypes(*Window).ItemIndex(), toolAfter);
+    QCOMPARE(listBox->count(), list == "lbTesserineList" ? 2 : 1);
+    TMatrixManager* model = listBox->Models().Item(listBox->count() - 1).Model.get();
+    QCOMPARE(window->CurrentManager(), model);
+    QCOMPARE(listBox->item(listBox->count() - 1)->text(), ToQString(model->Caption()));
+    QCOMPARE(listBox->currentRow(), listBox->count() - 1);
+    QCOMPARE(SelectedCount(*window), 1);
+    QCOMPARE(Inspector(*window).Inspected(), model);
+    QCOMPARE(InspectorRow(Inspector(*window), "Name"), -1);
+    QCOMPARE(CellTypes(*window).ItemIndex(), toolAfter);
 }
 
 void TMainWindowTests::openModel_data() {
@@ -308,34 +308,34 @@ void TMainWindowTests::openModel() {
     QFETCH(int, writtenKind);
     QFETCH(QString, className);
     QFETCH(QString, list);
-    TTemporaryCurrentDirectory Folder;
-    WriteSampleModel(Folder.FilePath(fileName), TModelKind(writtenKind), "Opened");
-    TScriptedFileDialogs* Dialogs = nullptr;
-    const auto Window = StartWindow(&Dialogs);
-    TMatrixManager* Shown = Window->CurrentManager();
-    Dialogs->Answers.push_back(Folder.FilePath(fileName));
+    TTemporaryCurrentDirectory folder;
+    WriteSampleModel(folder.FilePath(fileName), TModelKind(writtenKind), "Opened");
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    TMatrixManager* shown = window->CurrentManager();
+    dialogs->Answers.push_back(folder.FilePath(fileName));
 
-    Trigger(*Window, "Open1");
+    Trigger(*window, "Open1");
 
-    QCOMPARE(Dialogs->LastShown.Filter,
+    QCOMPARE(dialogs->LastShown.Filter,
              QStringLiteral(
                  "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl"));
-    TMatrixManager* Model = Window->CurrentManager();
-    QCOMPARE(QString::fromLatin1(Model->ClassName()), className);
-    QCOMPARE(ToQString(Model->Caption()), QStringLiteral("Opened"));
-    QCOMPARE(Model->CellCode(1, 1), ccActive);
-    QCOMPARE(Model->FirstMatrix(), Model->PixelsMatrix());
-    QCOMPARE(Inspector(*Window).Inspected(), Model);
-    QCOMPARE(ItemTexts(*Window, "lbTesserineList").size(), list == "lbTesserineList" ? 2 : 1);
+    TMatrixManager* model = window->CurrentManager();
+    QCOMPARE(QString::fromLatin1(model->ClassName()), className);
+    QCOMPARE(ToQString(model->Caption()), QStringLiteral("Opened"));
+    QCOMPARE(model->CellCode(1, 1), ccActive);
+    QCOMPARE(model->FirstMatrix(), model->PixelsMatrix());
+    QCOMPARE(Inspector(*window).Inspected(), model);
+    QCOMPARE(ItemTexts(*window, "lbTesserineList").size(), list == "lbTesserineList" ? 2 : 1);
     if (list.isEmpty()) {
-        QCOMPARE(Model, Shown);
+        QCOMPARE(model, shown);
         return;
     }
-    TModelListBox* Kind = ListBox(*Window, list);
-    QCOMPARE(Kind->Models().Item(Kind->count() - 1).Model.get(), Model);
-    QCOMPARE(Kind->item(Kind->count() - 1)->text(), QStringLiteral("Opened"));
-    QCOMPARE(Kind->SelectedModel(), Model);
-    QCOMPARE(SelectedCount(*Window), 1);
+    TModelListBox* kind = ListBox(*window, list);
+    QCOMPARE(kind->Models().Item(kind->count() - 1).Model.get(), model);
+    QCOMPARE(kind->item(kind->count() - 1)->text(), QStringLiteral("Opened"));
+    QCOMPARE(kind->SelectedModel(), model);
+    QCOMPARE(SelectedCount(*window), 1);
 }
 
 void TMainWindowTests::saveModel_data() {
@@ -360,39 +360,39 @@ void TMainWindowTests::saveModel() {
     QFETCH(QString, filter);
     QFETCH(QString, defaultExt);
     QFETCH(int, kind);
-    TTemporaryCurrentDirectory Folder;
-    TScriptedFileDialogs* Dialogs = nullptr;
-    const auto Window = StartWindow(&Dialogs);
-    Trigger(*Window, newAction.toLatin1().constData());
-    TMatrixManager* Model = Window->CurrentManager();
-    Model->SetCellCode(2, 3, ccWall);
-    const QString FileName = Folder.FilePath("saved" + defaultExt.mid(1));
-    Dialogs->Answers.push_back(FileName);
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    Trigger(*window, newAction.toLatin1().constData());
+    TMatrixManager* model = window->CurrentManager();
+    model->SetCellCode(2, 3, ccWall);
+    const QString fileName = folder.FilePath("saved" + defaultExt.mid(1));
+    dialogs->Answers.push_back(fileName);
 
-    Trigger(*Window, "Save1");
+    Trigger(*window, "Save1");
 
-    QCOMPARE(Dialogs->LastShown.Filter, filter);
-    QCOMPARE(Dialogs->LastShown.DefaultExt, defaultExt);
-    QCOMPARE(Dialogs->LastShown.FileName, ToQString(Model->Caption()));
-    std::unique_ptr<TMatrixManager> Read = CreateModel(TModelKind(kind));
-    LoadModelFile(*Read, ToStdString(FileName));
-    QCOMPARE(Read->Caption(), Model->Caption());
-    QCOMPARE(Read->PixelsMatrix(), Model->PixelsMatrix());
+    QCOMPARE(dialogs->LastShown.Filter, filter);
+    QCOMPARE(dialogs->LastShown.DefaultExt, defaultExt);
+    QCOMPARE(dialogs->LastShown.FileName, ToQString(model->Caption()));
+    std::unique_ptr<TMatrixManager> read = CreateModel(TModelKind(kind));
+    LoadModelFile(*read, ToStdString(fileName));
+    QCOMPARE(read->Caption(), model->Caption());
+    QCOMPARE(read->PixelsMatrix(), model->PixelsMatrix());
 }
 
 void TMainWindowTests::cancelledDialogsChangeNothing() {
-    TTemporaryCurrentDirectory Folder;
-    TScriptedFileDialogs* Dialogs = nullptr;
-    const auto Window = StartWindow(&Dialogs);
-    TMatrixManager* Shown = Window->CurrentManager();
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    TMatrixManager* shown = window->CurrentManager();
 
-    Trigger(*Window, "Open1");
-    Trigger(*Window, "Save1");
+    Trigger(*window, "Open1");
+    Trigger(*window, "Save1");
 
-    QCOMPARE(Dialogs->ShownCount, 2);
-    QCOMPARE(Window->CurrentManager(), Shown);
-    QCOMPARE(ItemTexts(*Window, "lbTesserineList").size(), 1);
-    QVERIFY(QDir(Folder.FilePath(".")).entryList(QDir::Files).isEmpty());
+    QCOMPARE(dialogs->ShownCount, 2);
+    QCOMPARE(window->CurrentManager(), shown);
+    QCOMPARE(ItemTexts(*window, "lbTesserineList").size(), 1);
+    QVERIFY(QDir(folder.FilePath(".")).entryList(QDir::Files).isEmpty());
 }
 
 void TMainWindowTests::unreadableFileShowsAnErrorBox_data() {
@@ -409,39 +409,39 @@ void TMainWindowTests::unreadableFileShowsAnErrorBox_data() {
 void TMainWindowTests::unreadableFileShowsAnErrorBox() {
     QFETCH(QString, fileName);
     QFETCH(bool, exists);
-    TTemporaryCurrentDirectory Folder;
-    const QString FileName = Folder.FilePath(fileName);
+    TTemporaryCurrentDirectory folder;
+    const QString filePath = folder.FilePath(fileName);
     if (exists) {
-        QFile Broken(FileName);
-        QVERIFY(Broken.open(QIODevice::WriteOnly));
-        Broken.write("object Form2: TTesserine\r\n  Rows = 'many'\r\nend\r\n");
+        QFile broken(filePath);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("object Form2: TTesserine\r\n  Rows = 'many'\r\nend\r\n");
     }
-    TScriptedFileDialogs* Dialogs = nullptr;
-    const auto Window = StartWindow(&Dialogs);
-    TMatrixManager* Shown = Window->CurrentManager();
-    Dialogs->Answers.push_back(FileName);
-    TModalWatcher Watcher;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    TMatrixManager* shown = window->CurrentManager();
+    dialogs->Answers.push_back(filePath);
+    TModalWatcher watcher;
 
-    Trigger(*Window, "Open1");
+    Trigger(*window, "Open1");
 
-    QCOMPARE(Watcher.MessageTexts.size(), 1);
+    QCOMPARE(watcher.MessageTexts.size(), 1);
     if (!exists)
-        QVERIFY2(Watcher.MessageTexts[0].startsWith("Cannot open file \"" + FileName + "\". "),
-                 qPrintable(Watcher.MessageTexts[0]));
-    QCOMPARE(ItemTexts(*Window, "lbTesserineList"), QStringList{"Tesserine"});
-    QCOMPARE(Window->CurrentManager() == Shown, fileName.endsWith(".txt"));
-    ClickItem(*Window, "lbTesserineList", 0);
-    QCOMPARE(Window->CurrentManager(), Shown);
-    QCOMPARE(InspectorValue(Inspector(*Window), "Caption"), ToQString(Shown->Caption()));
+        QVERIFY2(watcher.MessageTexts[0].startsWith("Cannot open file \"" + filePath + "\". "),
+                 qPrintable(watcher.MessageTexts[0]));
+    QCOMPARE(ItemTexts(*window, "lbTesserineList"), QStringList{"Tesserine"});
+    QCOMPARE(window->CurrentManager() == shown, fileName.endsWith(".txt"));
+    ClickItem(*window, "lbTesserineList", 0);
+    QCOMPARE(window->CurrentManager(), shown);
+    QCOMPARE(InspectorValue(Inspector(*window), "Caption"), ToQString(shown->Caption()));
 }
 
 // A command run straight from its action, not from the event loop, still
 // shows its error itself: no exception leaves it for Qt to unwind through.
 void TMainWindowTests::commandErrorsStayInsideTheCommand() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     TScriptedFileDialogs* dialogs = nullptr;
     const auto window = StartWindow(&dialogs);
-    dialogs->Answers.push_back(Folder.FilePath("absent.tsn"));
+    dialogs->Answers.push_back(folder.FilePath("absent.tsn"));
     TModalWatcher watcher;
     bool escaped = false;
 
@@ -480,94 +480,94 @@ void TMainWindowTests::inspectorEditWritesTheProperty() {
     QFETCH(QString, value);
     QFETCH(QSize, pictureSize);
     QFETCH(int, activeCells);
-    TTemporaryCurrentDirectory Folder;
-    WriteSampleFiles(Folder, {"Tesserine/a.tsn:A:0"});
-    const auto Window = StartWindow();
-    TPropertyInspector& Grid = Inspector(*Window);
-    const QModelIndex Cell = Grid.model()->index(InspectorRow(Grid, property), 1);
+    TTemporaryCurrentDirectory folder;
+    WriteSampleFiles(folder, {"Tesserine/a.tsn:A:0"});
+    const auto window = StartWindow();
+    TPropertyInspector& grid = Inspector(*window);
+    const QModelIndex cell = grid.model()->index(InspectorRow(grid, property), 1);
 
-    Grid.setCurrentIndex(Cell);
-    Grid.edit(Cell);
-    QWidget* Editor = nullptr;
-    if (auto* SpinBox = Grid.findChild<QSpinBox*>()) {
-        SpinBox->setValue(value.toInt());
-        Editor = SpinBox;
-    } else if (auto* ComboBox = Grid.findChild<QComboBox*>()) {
-        ComboBox->setCurrentText(value);
-        Editor = ComboBox;
-    } else if (auto* LineEdit = Grid.findChild<QLineEdit*>()) {
-        LineEdit->setText(value);
-        Editor = LineEdit;
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    QWidget* editor = nullptr;
+    if (auto* spinBox = grid.findChild<QSpinBox*>()) {
+        spinBox->setValue(value.toInt());
+        editor = spinBox;
+    } else if (auto* comboBox = grid.findChild<QComboBox*>()) {
+        comboBox->setCurrentText(value);
+        editor = comboBox;
+    } else if (auto* lineEdit = grid.findChild<QLineEdit*>()) {
+        lineEdit->setText(value);
+        editor = lineEdit;
     }
-    QVERIFY(Editor);
-    QTest::keyClick(Editor, Qt::Key_Return);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
 
-    QTRY_COMPARE(InspectorValue(Grid, property), value);
-    QCOMPARE(Window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"))->size(),
+    QTRY_COMPARE(InspectorValue(grid, property), value);
+    QCOMPARE(window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"))->size(),
              pictureSize);
-    QCOMPARE(LabelText(*Window, "lbPixelsCount"), QString::number(activeCells));
+    QCOMPARE(LabelText(*window, "lbPixelsCount"), QString::number(activeCells));
 }
 
 void TMainWindowTests::inspectorShowsRefusedValueInAnErrorBox() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    TPropertyInspector& Grid = Inspector(*Window);
-    const QModelIndex Cell = Grid.model()->index(InspectorRow(Grid, "Rows"), 1);
-    TModalWatcher Watcher;
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TPropertyInspector& grid = Inspector(*window);
+    const QModelIndex cell = grid.model()->index(InspectorRow(grid, "Rows"), 1);
+    TModalWatcher watcher;
 
-    Grid.setCurrentIndex(Cell);
-    Grid.edit(Cell);
-    auto* SpinBox = Grid.findChild<QSpinBox*>();
-    QVERIFY(SpinBox);
-    SpinBox->setValue(5000);
-    QTest::keyClick(SpinBox, Qt::Key_Return);
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    auto* spinBox = grid.findChild<QSpinBox*>();
+    QVERIFY(spinBox);
+    spinBox->setValue(5000);
+    QTest::keyClick(spinBox, Qt::Key_Return);
 
-    QTRY_COMPARE(Watcher.MessageTexts.size(), 1);
-    QCOMPARE(Window->CurrentManager()->Rows(), 49);
-    QCOMPARE(InspectorValue(Grid, "Rows"), QStringLiteral("49"));
+    QTRY_COMPARE(watcher.MessageTexts.size(), 1);
+    QCOMPARE(window->CurrentManager()->Rows(), 49);
+    QCOMPARE(InspectorValue(grid, "Rows"), QStringLiteral("49"));
 }
 
 void TMainWindowTests::inspectorEditsCommentsInADialog() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    TPropertyInspector& Grid = Inspector(*Window);
-    const QModelIndex Cell = Grid.model()->index(InspectorRow(Grid, "Comments"), 1);
-    TModalWatcher Watcher([](QWidget& Dialog) {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TPropertyInspector& grid = Inspector(*window);
+    const QModelIndex cell = grid.model()->index(InspectorRow(grid, "Comments"), 1);
+    TModalWatcher watcher([](QWidget& Dialog) {
         Dialog.findChild<QPlainTextEdit*>()->setPlainText("first line\nsecond line");
         static_cast<QDialog&>(Dialog).accept();
     });
 
-    QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, Grid.visualRect(Cell).center());
-    QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, Grid.visualRect(Cell).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
 
-    QTRY_COMPARE(Window->CurrentManager()->Comments(),
+    QTRY_COMPARE(window->CurrentManager()->Comments(),
                  (std::vector<std::string>{"first line", "second line"}));
 }
 
 // Active tool: a press and a drag across two neighbouring cells make three
 // Active cells and the new first state; Move tool: a click makes a move.
 void TMainWindowTests::mouseDrawsCellsAndMakesMoves() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    auto* Panel = Window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"));
-    TMatrixManager& Model = *Window->CurrentManager();
-    SelectTool(*Window, 1);
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    auto* panel = window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"));
+    TMatrixManager& model = *window->CurrentManager();
+    SelectTool(*window, 1);
 
-    SendMouse(Panel, QEvent::MouseButtonPress, {25, 35}, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(Panel, QEvent::MouseMove, {35, 35}, Qt::NoButton, Qt::LeftButton);
-    SendMouse(Panel, QEvent::MouseMove, {45, 36}, Qt::NoButton, Qt::LeftButton);
-    SendMouse(Panel, QEvent::MouseButtonRelease, {45, 36}, Qt::LeftButton, Qt::NoButton);
+    SendMouse(panel, QEvent::MouseButtonPress, {25, 35}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(panel, QEvent::MouseMove, {35, 35}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(panel, QEvent::MouseMove, {45, 36}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(panel, QEvent::MouseButtonRelease, {45, 36}, Qt::LeftButton, Qt::NoButton);
 
-    for (int Column = 2; Column <= 4; ++Column)
-        QCOMPARE(Model.CellCode(3, Column), ccActive);
-    QCOMPARE(Model.FirstMatrix(), Model.PixelsMatrix());
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("0"));
+    for (int column = 2; column <= 4; ++column)
+        QCOMPARE(model.CellCode(3, column), ccActive);
+    QCOMPARE(model.FirstMatrix(), model.PixelsMatrix());
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
 
-    SelectTool(*Window, 3);
-    QTest::mouseClick(Panel, Qt::LeftButton, {}, {5, 5});
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("1"));
-    QTest::mouseClick(Button(*Window, "Back"), Qt::LeftButton);
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("0"));
+    SelectTool(*window, 3);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, {5, 5});
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("1"));
+    QTest::mouseClick(Button(*window, "Back"), Qt::LeftButton);
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TMainWindowTests)

@@ -39,9 +39,9 @@ TButtonGroup& Buttons(TForm2& Window) {
 }
 
 QPushButton* Button(TForm2& Window, const QString& Caption) {
-    for (int Index = 0; Index < Buttons(Window).Count(); ++Index)
-        if (Buttons(Window).Button(Index)->text() == Caption)
-            return Buttons(Window).Button(Index);
+    for (int index = 0; index < Buttons(Window).Count(); ++index)
+        if (Buttons(Window).Button(index)->text() == Caption)
+            return Buttons(Window).Button(index);
     return nullptr;
 }
 
@@ -66,15 +66,15 @@ struct TRunView {
 };
 
 TRunView RunView(TForm2& Window) {
-    TRunView View{Window.Delay(), Window.Running(), InspectorEnabled(Window), {}};
-    for (int Index = 0; Index < Buttons(Window).Count(); ++Index)
-        View.Captions.append(Buttons(Window).Button(Index)->text());
-    return View;
+    TRunView view{Window.Delay(), Window.Running(), InspectorEnabled(Window), {}};
+    for (int index = 0; index < Buttons(Window).Count(); ++index)
+        view.Captions.append(Buttons(Window).Button(index)->text());
+    return view;
 }
 
 int WorkingFrames(const TForm2& Window) {
-    const TGIFImage* Working = Window.GifRecorder().WorkingGif();
-    return Working ? int(Working->FrameList.size()) : -1;
+    const TGIFImage* working = Window.GifRecorder().WorkingGif();
+    return working ? int(working->FrameList.size()) : -1;
 }
 
 } // namespace
@@ -100,112 +100,112 @@ void TRunAndGifTests::runGetsFasterOneRungPerPress() {
     QFETCH(QString, newAction);
     QFETCH(int, presses);
     QFETCH(int, delay);
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    Trigger(*Window, newAction.toLatin1().constData());
-    QPushButton* Run = Button(*Window, "Run!");
-    TRunWatchdog Watchdog(*Window);
-    TRunView During;
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, newAction.toLatin1().constData());
+    QPushButton* run = Button(*window, "Run!");
+    TRunWatchdog watchdog(*window);
+    TRunView during;
     Later([&] {
-        for (int Press = 1; Press < presses; ++Press)
-            Click(Run);
-        During = RunView(*Window);
-        Click(Button(*Window, "Stop"));
+        for (int press = 1; press < presses; ++press)
+            Click(run);
+        during = RunView(*window);
+        Click(Button(*window, "Stop"));
     });
 
-    Click(Run);
+    Click(run);
 
-    QCOMPARE(During.Delay, delay);
-    QVERIFY(During.Running);
-    QVERIFY(!During.InspectorEnabled);
-    QCOMPARE(During.Captions.count("Faster"), 1);
-    QCOMPARE(During.Captions.at(4), QStringLiteral("Faster"));
-    QVERIFY(!Window->Running());
-    QVERIFY(InspectorEnabled(*Window));
-    QCOMPARE(Run->text(), QStringLiteral("Run!"));
+    QCOMPARE(during.Delay, delay);
+    QVERIFY(during.Running);
+    QVERIFY(!during.InspectorEnabled);
+    QCOMPARE(during.Captions.count("Faster"), 1);
+    QCOMPARE(during.Captions.at(4), QStringLiteral("Faster"));
+    QVERIFY(!window->Running());
+    QVERIFY(InspectorEnabled(*window));
+    QCOMPARE(run->text(), QStringLiteral("Run!"));
 
     Later([&] {
-        During = RunView(*Window);
-        Click(Button(*Window, "Stop"));
+        during = RunView(*window);
+        Click(Button(*window, "Stop"));
     });
-    Click(Run);
-    QCOMPARE(During.Delay, newAction == "Evolution2" ? 10 : 300);
-    QVERIFY(!Watchdog.Fired);
+    Click(run);
+    QCOMPARE(during.Delay, newAction == "Evolution2" ? 10 : 300);
+    QVERIFY(!watchdog.Fired);
 }
 
 // The start-up model has an empty first state, so its first move returns
 // to it.
 void TRunAndGifTests::tesserineRunStopsAtItsFirstState() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    TMatrixManager& Model = *Window->CurrentManager();
-    const std::size_t HistoryBefore = Model.HistoryCount();
-    TRunWatchdog Watchdog(*Window);
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TMatrixManager& model = *window->CurrentManager();
+    const std::size_t historyBefore = model.HistoryCount();
+    TRunWatchdog watchdog(*window);
 
-    Click(Button(*Window, "Run!"));
+    Click(Button(*window, "Run!"));
 
-    QVERIFY(!Watchdog.Fired);
-    QVERIFY(!Window->Running());
-    QCOMPARE(Model.HistoryCount(), HistoryBefore + 1);
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("0"));
-    QCOMPARE(Button(*Window, "Run!"), Buttons(*Window).Button(4));
-    QVERIFY(InspectorEnabled(*Window));
+    QVERIFY(!watchdog.Fired);
+    QVERIFY(!window->Running());
+    QCOMPARE(model.HistoryCount(), historyBefore + 1);
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
+    QCOMPARE(Button(*window, "Run!"), Buttons(*window).Button(4));
+    QVERIFY(InspectorEnabled(*window));
 }
 
 void TRunAndGifTests::showingAModelAtItsFirstStateEndsTheRun() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    TMatrixManager* Tesserine = Window->CurrentManager();
-    const std::size_t HistoryBefore = Tesserine->HistoryCount();
-    Trigger(*Window, "GameOfLife1");
-    TRunWatchdog Watchdog(*Window);
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TMatrixManager* tesserine = window->CurrentManager();
+    const std::size_t historyBefore = tesserine->HistoryCount();
+    Trigger(*window, "GameOfLife1");
+    TRunWatchdog watchdog(*window);
     Later([&] {
-        auto* List = Window->findChild<TModelListBox*>(QStringLiteral("lbTesserineList"));
-        QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
-                          List->visualItemRect(List->item(0)).center());
+        auto* list = window->findChild<TModelListBox*>(QStringLiteral("lbTesserineList"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
     });
 
-    Click(Button(*Window, "Run!"));
+    Click(Button(*window, "Run!"));
 
-    QVERIFY(!Watchdog.Fired);
-    QCOMPARE(Window->CurrentManager(), Tesserine);
-    QCOMPARE(Tesserine->HistoryCount(), HistoryBefore);
+    QVERIFY(!watchdog.Fired);
+    QCOMPARE(window->CurrentManager(), tesserine);
+    QCOMPARE(tesserine->HistoryCount(), historyBefore);
 }
 
 void TRunAndGifTests::closingTheWindowEndsTheRun() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    Trigger(*Window, "GameOfLife1");
-    TRunWatchdog Watchdog(*Window);
-    Later([&] { Trigger(*Window, "Exit1"); });
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "GameOfLife1");
+    TRunWatchdog watchdog(*window);
+    Later([&] { Trigger(*window, "Exit1"); });
 
-    Click(Button(*Window, "Run!"));
+    Click(Button(*window, "Run!"));
 
-    QVERIFY(!Watchdog.Fired);
-    QVERIFY(!Window->Running());
-    QVERIFY(!Window->isVisible());
+    QVERIFY(!watchdog.Fired);
+    QVERIFY(!window->Running());
+    QVERIFY(!window->isVisible());
 }
 
 void TRunAndGifTests::firstAndClearRestoreTheGrid() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    TMatrixManager& Model = *Window->CurrentManager();
-    Model.SetCellCode(10, 10, ccActive);
-    Model.SetFirstMatrix(Model.PixelsMatrix());
-    const std::string First = Model.PixelsMatrix();
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetCellCode(10, 10, ccActive);
+    model.SetFirstMatrix(model.PixelsMatrix());
+    const std::string first = model.PixelsMatrix();
 
-    Click(Button(*Window, "Move"));
-    Trigger(*Window, "Move1");
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("2"));
-    Click(Button(*Window, "First"));
-    QCOMPARE(Model.PixelsMatrix(), First);
-    QCOMPARE(LabelText(*Window, "lbMovesCount"), QStringLiteral("0"));
-    Click(Button(*Window, "Clear"));
-    QCOMPARE(LabelText(*Window, "lbPixelsCount"), QStringLiteral("0"));
+    Click(Button(*window, "Move"));
+    Trigger(*window, "Move1");
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("2"));
+    Click(Button(*window, "First"));
+    QCOMPARE(model.PixelsMatrix(), first);
+    QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
+    Click(Button(*window, "Clear"));
+    QCOMPARE(LabelText(*window, "lbPixelsCount"), QStringLiteral("0"));
 }
 
 void TRunAndGifTests::clearShowsTheResetMoveCounter() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     TMatrixManager& model = *window->CurrentManager();
     model.SetCellCode(10, 10, ccActive);
@@ -223,7 +223,7 @@ void TRunAndGifTests::clearShowsTheResetMoveCounter() {
 // First pressed while the run pauses after its first move: the grid is back
 // at its first state, so the run ends without another move.
 void TRunAndGifTests::commandDuringAPauseEndsTheRunAtTheFirstState() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     TMatrixManager& model = *window->CurrentManager();
     model.SetCellCode(10, 10, ccActive);
@@ -249,37 +249,37 @@ void TRunAndGifTests::commandDuringAPauseEndsTheRunAtTheFirstState() {
 // Dragging Run onto Move puts it first; it still runs and shows "Faster",
 // and the drop itself starts nothing.
 void TRunAndGifTests::draggedRunButtonKeepsItsBinding() {
-    TTemporaryCurrentDirectory Folder;
-    const auto Window = StartWindow();
-    Trigger(*Window, "GameOfLife1");
-    TButtonGroup& Group = Buttons(*Window);
-    QPushButton* Run = Button(*Window, "Run!");
-    const QPoint Target = Run->mapFrom(&Group, Group.Button(0)->geometry().center());
-    const auto Send = [Run](QEvent::Type Type, QPoint Position, Qt::MouseButtons Held) {
-        QMouseEvent Event(Type, Position, Run->mapToGlobal(Position),
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "GameOfLife1");
+    TButtonGroup& group = Buttons(*window);
+    QPushButton* run = Button(*window, "Run!");
+    const QPoint target = run->mapFrom(&group, group.Button(0)->geometry().center());
+    const auto send = [run](QEvent::Type Type, QPoint Position, Qt::MouseButtons Held) {
+        QMouseEvent event(Type, Position, run->mapToGlobal(Position),
                           Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Held,
                           Qt::NoModifier);
-        QApplication::sendEvent(Run, &Event);
+        QApplication::sendEvent(run, &event);
     };
-    TRunWatchdog Watchdog(*Window);
+    TRunWatchdog watchdog(*window);
 
-    Send(QEvent::MouseButtonPress, Run->rect().center(), Qt::LeftButton);
-    Send(QEvent::MouseMove, Target, Qt::LeftButton);
-    Send(QEvent::MouseButtonRelease, Target, Qt::NoButton);
+    send(QEvent::MouseButtonPress, run->rect().center(), Qt::LeftButton);
+    send(QEvent::MouseMove, target, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, target, Qt::NoButton);
 
-    QVERIFY(!Window->Running());
-    QCOMPARE(Group.Button(0), Run);
-    QCOMPARE(Group.Button(1)->text(), QStringLiteral("Move"));
-    TRunView During;
+    QVERIFY(!window->Running());
+    QCOMPARE(group.Button(0), run);
+    QCOMPARE(group.Button(1)->text(), QStringLiteral("Move"));
+    TRunView during;
     Later([&] {
-        During = RunView(*Window);
-        Click(Button(*Window, "Stop"));
+        during = RunView(*window);
+        Click(Button(*window, "Stop"));
     });
-    Click(Group.Button(0));
-    QVERIFY(During.Running);
-    QCOMPARE(During.Captions, (QStringList{"Faster", "Move", "Back", "First", "Clear", "Stop"}));
-    QCOMPARE(Run->text(), QStringLiteral("Run!"));
-    QVERIFY(!Watchdog.Fired);
+    Click(group.Button(0));
+    QVERIFY(during.Running);
+    QCOMPARE(during.Captions, (QStringList{"Faster", "Move", "Back", "First", "Clear", "Stop"}));
+    QCOMPARE(run->text(), QStringLiteral("Run!"));
+    QVERIFY(!watchdog.Fired);
 }
 
 void TRunAndGifTests::gifCommandsFollowTheModeTable_data() {
@@ -289,24 +289,24 @@ void TRunAndGifTests::gifCommandsFollowTheModeTable_data() {
     QTest::addColumn<int>("workingFrames");
     QTest::addColumn<int>("savedFrames");
 
-    const QStringList None;
-    const QStringList Collected{"AddtoGIF1", "AddtoGIF1"};
-    const QStringList Animating{"BeginAnimation1"};
-    QTest::newRow("0: Add to GIF") << None << "AddtoGIF1" << 1 << 1 << -1;
-    QTest::newRow("0: BeginAnimation") << None << "BeginAnimation1" << 2 << 1 << -1;
-    QTest::newRow("0: redraw") << None << "Move" << 0 << -1 << -1;
-    QTest::newRow("0: Save to GIF") << None << "Save" << 0 << -1 << 1;
-    QTest::newRow("0: Save to GIF cancelled") << None << "Cancel" << 0 << 1 << -1;
-    QTest::newRow("1: Add to GIF") << Collected << "AddtoGIF1" << 1 << 3 << -1;
-    QTest::newRow("1: BeginAnimation") << Collected << "BeginAnimation1" << 2 << 3 << -1;
-    QTest::newRow("1: redraw") << Collected << "Move" << 1 << 2 << -1;
-    QTest::newRow("1: Save to GIF") << Collected << "Save" << 0 << -1 << 2;
-    QTest::newRow("1: Save to GIF cancelled") << Collected << "Cancel" << 1 << 2 << -1;
-    QTest::newRow("2: Add to GIF") << Animating << "AddtoGIF1" << 1 << 1 << -1;
-    QTest::newRow("2: BeginAnimation") << Animating << "BeginAnimation1" << 2 << 2 << -1;
-    QTest::newRow("2: redraw") << Animating << "Move" << 2 << 2 << -1;
-    QTest::newRow("2: Save to GIF") << Animating << "Save" << 0 << -1 << 1;
-    QTest::newRow("2: Save to GIF cancelled") << Animating << "Cancel" << 2 << 1 << -1;
+    const QStringList none;
+    const QStringList collected{"AddtoGIF1", "AddtoGIF1"};
+    const QStringList animating{"BeginAnimation1"};
+    QTest::newRow("0: Add to GIF") << none << "AddtoGIF1" << 1 << 1 << -1;
+    QTest::newRow("0: BeginAnimation") << none << "BeginAnimation1" << 2 << 1 << -1;
+    QTest::newRow("0: redraw") << none << "Move" << 0 << -1 << -1;
+    QTest::newRow("0: Save to GIF") << none << "Save" << 0 << -1 << 1;
+    QTest::newRow("0: Save to GIF cancelled") << none << "Cancel" << 0 << 1 << -1;
+    QTest::newRow("1: Add to GIF") << collected << "AddtoGIF1" << 1 << 3 << -1;
+    QTest::newRow("1: BeginAnimation") << collected << "BeginAnimation1" << 2 << 3 << -1;
+    QTest::newRow("1: redraw") << collected << "Move" << 1 << 2 << -1;
+    QTest::newRow("1: Save to GIF") << collected << "Save" << 0 << -1 << 2;
+    QTest::newRow("1: Save to GIF cancelled") << collected << "Cancel" << 1 << 2 << -1;
+    QTest::newRow("2: Add to GIF") << animating << "AddtoGIF1" << 1 << 1 << -1;
+    QTest::newRow("2: BeginAnimation") << animating << "BeginAnimation1" << 2 << 2 << -1;
+    QTest::newRow("2: redraw") << animating << "Move" << 2 << 2 << -1;
+    QTest::newRow("2: Save to GIF") << animating << "Save" << 0 << -1 << 1;
+    QTest::newRow("2: Save to GIF cancelled") << animating << "Cancel" << 2 << 1 << -1;
 }
 
 // A Game of Life move redraws the panel once.
@@ -316,73 +316,73 @@ void TRunAndGifTests::gifCommandsFollowTheModeTable() {
     QFETCH(int, mode);
     QFETCH(int, workingFrames);
     QFETCH(int, savedFrames);
-    TTemporaryCurrentDirectory Folder;
-    TScriptedFileDialogs* Dialogs = nullptr;
-    const auto Window = StartWindow(&Dialogs);
-    Trigger(*Window, "GameOfLife1");
-    for (const QString& Action : before)
-        Trigger(*Window, Action.toLatin1().constData());
-    const QString FileName = Folder.FilePath("recording.gif");
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    Trigger(*window, "GameOfLife1");
+    for (const QString& action : before)
+        Trigger(*window, action.toLatin1().constData());
+    const QString fileName = folder.FilePath("recording.gif");
 
     if (command == "Move") {
-        Click(Button(*Window, "Move"));
+        Click(Button(*window, "Move"));
     } else if (command == "Save" || command == "Cancel") {
-        Dialogs->Answers.push_back(command == "Save" ? std::optional<QString>(FileName)
+        dialogs->Answers.push_back(command == "Save" ? std::optional<QString>(fileName)
                                                      : std::nullopt);
-        Trigger(*Window, "SavetoGIF1");
-        QCOMPARE(Dialogs->LastShown.Filter, QStringLiteral("GIF|*.gif"));
-        QCOMPARE(Dialogs->LastShown.DefaultExt, QStringLiteral("*.gif"));
+        Trigger(*window, "SavetoGIF1");
+        QCOMPARE(dialogs->LastShown.Filter, QStringLiteral("GIF|*.gif"));
+        QCOMPARE(dialogs->LastShown.DefaultExt, QStringLiteral("*.gif"));
     } else {
-        Trigger(*Window, command.toLatin1().constData());
+        Trigger(*window, command.toLatin1().constData());
     }
 
-    QCOMPARE(Window->GifMode(), mode);
-    QCOMPARE(WorkingFrames(*Window), workingFrames);
-    QCOMPARE(GifFrameCount(FileName), savedFrames);
+    QCOMPARE(window->GifMode(), mode);
+    QCOMPARE(WorkingFrames(*window), workingFrames);
+    QCOMPARE(GifFrameCount(fileName), savedFrames);
 }
 
 // The recording survives a file that cannot be written: the error is shown,
 // and saving again elsewhere writes every frame.
 void TRunAndGifTests::failedGifSaveKeepsTheRecording() {
-    TTemporaryCurrentDirectory Folder;
-    TScriptedFileDialogs* Dialogs = nullptr;
-    const auto Window = StartWindow(&Dialogs);
-    Trigger(*Window, "BeginAnimation1");
-    Click(Button(*Window, "Move"));
-    Dialogs->Answers.push_back(Folder.FilePath("missing folder/recording.gif"));
-    TModalWatcher Watcher;
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    Trigger(*window, "BeginAnimation1");
+    Click(Button(*window, "Move"));
+    dialogs->Answers.push_back(folder.FilePath("missing folder/recording.gif"));
+    TModalWatcher watcher;
 
-    Trigger(*Window, "SavetoGIF1");
+    Trigger(*window, "SavetoGIF1");
 
-    QCOMPARE(Watcher.MessageTexts.size(), 1);
-    QCOMPARE(Window->GifMode(), 2);
-    QCOMPARE(WorkingFrames(*Window), 2);
-    Dialogs->Answers.push_back(Folder.FilePath("recording.gif"));
-    Trigger(*Window, "SavetoGIF1");
-    QCOMPARE(GifFrameCount(Folder.FilePath("recording.gif")), 2);
-    QCOMPARE(Window->GifMode(), 0);
+    QCOMPARE(watcher.MessageTexts.size(), 1);
+    QCOMPARE(window->GifMode(), 2);
+    QCOMPARE(WorkingFrames(*window), 2);
+    dialogs->Answers.push_back(folder.FilePath("recording.gif"));
+    Trigger(*window, "SavetoGIF1");
+    QCOMPARE(GifFrameCount(folder.FilePath("recording.gif")), 2);
+    QCOMPARE(window->GifMode(), 0);
 }
 
 // The Save dialog of a model and the GIF save share their dialog; a GIF
 // save never proposes the model file.
 void TRunAndGifTests::gifSaveProposesAGifName() {
-    TTemporaryCurrentDirectory Folder;
+    TTemporaryCurrentDirectory folder;
     TScriptedFileDialogs* dialogs = nullptr;
     const auto window = StartWindow(&dialogs);
     window->CurrentManager()->SetCaption("mypat");
-    dialogs->Answers.push_back(Folder.FilePath("mypat.tsn"));
+    dialogs->Answers.push_back(folder.FilePath("mypat.tsn"));
     Trigger(*window, "Save1");
 
     dialogs->Answers.push_back(std::nullopt);
     Trigger(*window, "SavetoGIF1");
     QCOMPARE(dialogs->LastShown.FileName, QStringLiteral("mypat.gif"));
 
-    dialogs->Answers.push_back(Folder.FilePath("chosen.gif"));
+    dialogs->Answers.push_back(folder.FilePath("chosen.gif"));
     Trigger(*window, "SavetoGIF1");
     Trigger(*window, "Save1");
     dialogs->Answers.push_back(std::nullopt);
     Trigger(*window, "SavetoGIF1");
-    QCOMPARE(dialogs->LastShown.FileName, Folder.FilePath("chosen.gif"));
+    QCOMPARE(dialogs->LastShown.FileName, folder.FilePath("chosen.gif"));
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TRunAndGifTests)

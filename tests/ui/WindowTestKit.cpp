@@ -25,11 +25,11 @@ bool TScriptedFileDialogs::Answer(TFileDialogSettings& Dialog) {
     LastShown = Dialog;
     if (Answers.empty())
         return false;
-    const std::optional<QString> Answer = Answers.front();
+    const std::optional<QString> answer = Answers.front();
     Answers.pop_front();
-    if (!Answer)
+    if (!answer)
         return false;
-    Dialog.FileName = *Answer;
+    Dialog.FileName = *answer;
     return true;
 }
 
@@ -48,12 +48,12 @@ TModalWatcher::TModalWatcher(std::function<void(QWidget& Dialog)> Handler)
 }
 
 void TModalWatcher::Check() {
-    QWidget* Modal = QApplication::activeModalWidget();
-    if (auto* Box = qobject_cast<QMessageBox*>(Modal)) {
-        MessageTexts.append(Box->text());
-        Box->accept();
-    } else if (Modal && FHandler) {
-        FHandler(*Modal);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        MessageTexts.append(box->text());
+        box->accept();
+    } else if (modal && FHandler) {
+        FHandler(*modal);
     }
 }
 
@@ -68,30 +68,30 @@ TRunWatchdog::TRunWatchdog(TForm2& Window) {
 
 void WriteSampleModel(const QString& FileName, TModelKind Kind, const QString& Caption, int Tag) {
     QDir().mkpath(QFileInfo(FileName).path());
-    std::unique_ptr<TMatrixManager> Model = CreateModel(Kind);
-    Model->SetCaption(ToStdString(Caption));
-    Model->SetTag(Tag);
-    Model->SetCellCode(1, 1, ccActive);
-    SaveModelFile(*Model, ToStdString(FileName));
+    std::unique_ptr<TMatrixManager> model = CreateModel(Kind);
+    model->SetCaption(ToStdString(Caption));
+    model->SetTag(Tag);
+    model->SetCellCode(1, 1, ccActive);
+    SaveModelFile(*model, ToStdString(FileName));
 }
 
 std::unique_ptr<TForm2> StartWindow(TScriptedFileDialogs** Dialogs) {
-    auto Window = std::make_unique<TForm2>();
-    auto Scripted = std::make_unique<TScriptedFileDialogs>();
+    auto window = std::make_unique<TForm2>();
+    auto scripted = std::make_unique<TScriptedFileDialogs>();
     if (Dialogs)
-        *Dialogs = Scripted.get();
-    Window->SetFileDialogs(std::move(Scripted));
-    Window->show();
-    if (!QTest::qWaitForWindowExposed(Window.get()))
+        *Dialogs = scripted.get();
+    window->SetFileDialogs(std::move(scripted));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("The window was not shown");
-    return Window;
+    return window;
 }
 
 void Trigger(TForm2& Window, const char* ActionName) {
-    auto* Action = Window.findChild<QAction*>(QString::fromLatin1(ActionName));
-    if (!Action)
+    auto* action = Window.findChild<QAction*>(QString::fromLatin1(ActionName));
+    if (!action)
         qFatal("No action %s", ActionName);
-    QMetaObject::invokeMethod(Action, &QAction::trigger, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
     QCoreApplication::processEvents();
 }
 
@@ -100,23 +100,23 @@ void Later(std::function<void()> Action) {
 }
 
 int InspectorRow(const TPropertyInspector& Inspector, const QString& Name) {
-    for (int Row = 0; Row < Inspector.VisibleRowCount(); ++Row)
-        if (Inspector.VisibleRowName(Row) == Name)
-            return Row;
+    for (int row = 0; row < Inspector.VisibleRowCount(); ++row)
+        if (Inspector.VisibleRowName(row) == Name)
+            return row;
     return -1;
 }
 
 QString InspectorValue(const TPropertyInspector& Inspector, const QString& Name) {
-    const int Row = InspectorRow(Inspector, Name);
-    return Row < 0 ? QString() : Inspector.model()->index(Row, 1).data().toString();
+    const int row = InspectorRow(Inspector, Name);
+    return row < 0 ? QString() : Inspector.model()->index(row, 1).data().toString();
 }
 
 int GifFrameCount(const QString& FileName) {
-    int Error = 0;
-    GifFileType* Gif = DGifOpenFileName(QFile::encodeName(FileName).constData(), &Error);
-    if (!Gif)
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(QFile::encodeName(FileName).constData(), &error);
+    if (!gif)
         return -1;
-    const int Count = DGifSlurp(Gif) == GIF_OK ? Gif->ImageCount : -1;
-    DGifCloseFile(Gif, &Error);
-    return Count;
+    const int count = DGifSlurp(gif) == GIF_OK ? gif->ImageCount : -1;
+    DGifCloseFile(gif, &error);
+    return count;
 }
