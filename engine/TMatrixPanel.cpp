@@ -35,6 +35,14 @@ void TMatrixPanel::SetManager(TMatrixManager* Manager) {
 void TMatrixPanel::DrawMatrix() {
     if (FManager == nullptr)
         return;
+    RepaintPicture();
+    if (FOnMatrixChanged)
+        FOnMatrixChanged(*this);
+}
+
+void TMatrixPanel::RepaintPicture() {
+    if (FManager == nullptr)
+        return;
     const int cellSize = FManager->PixelSize();
     const std::int64_t width = std::int64_t(cellSize) * FManager->Columns();
     const std::int64_t height = std::int64_t(cellSize) * FManager->Rows();
@@ -45,8 +53,6 @@ void TMatrixPanel::DrawMatrix() {
         FPicture.SetSize(int(width), int(height));
         PaintGrid();
     }
-    if (FOnMatrixChanged)
-        FOnMatrixChanged(*this);
 }
 
 // Each cell is a square of PixelSize with a one-pixel black border, so the

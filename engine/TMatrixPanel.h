@@ -27,8 +27,8 @@ struct TShiftState {
 // change signal of every model it has shown, so a change to a model shown
 // earlier still redraws the panel, which always draws the model it shows now.
 // Every DrawMatrix repaints the whole picture and then calls OnMatrixChanged,
-// on which the window refreshes its counters and records GIF frames. The toolkit widget that shows the picture only forwards mouse
-// positions (in picture pixels) and the held buttons.
+// on which the window refreshes its counters and records GIF frames. The toolkit widget that shows
+// the picture only forwards mouse positions (in picture pixels) and the held buttons.
 class TMatrixPanel {
 public:
     // Tools: the three cell codes, and making a move.
@@ -52,6 +52,10 @@ public:
     // event is raised either way, so counters and recordings follow.
     void DrawMatrix();
     bool PictureTooLarge() const { return FPictureTooLarge; }
+    // Paints the picture as DrawMatrix does but reports no redraw: for a
+    // change of how the grid is shown (its centre lines) that leaves the
+    // model, its counters and a recording as they were.
+    void RepaintPicture();
     void MatrixMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void MatrixMouseMove(TShiftState Shift, int X, int Y);
 

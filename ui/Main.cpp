@@ -7,6 +7,7 @@
 #include "TMatrixPanelWidget.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
+#include "TPublishedProperty.h"
 #include "TRadioGroup.h"
 #include "TStandardFileDialogs.h"
 #include "TTesserine.h"
@@ -81,6 +82,8 @@ void TForm2::FormCreate() {
     SetCurrentManager(lbTesserineList->SelectedModel());
     CurrentManager()->SetFirstMatrix(CurrentManager()->PixelsMatrix());
     FInspector->SetInspected(CurrentManager());
+    FInspector->SetOnValueWritten(
+        [this](const TPublishedProperty& Property) { ShowInspectorEdit(Property); });
     BuildLanguageMenu();
 }
 
@@ -122,6 +125,22 @@ void TForm2::ShowCounters() {
     const TMatrixManager& model = *CurrentManager();
     lbMovesCount->setText(ToQString(MovesCounterText(model)));
     lbPixelsCount->setText(ToQString(ActivePixelsCounterText(model)));
+}
+
+// Properties that change no cell show at once all the same: the centre
+// lines (the picture is repainted without a redraw, so the model's redraws
+// and a recording stay as they were), the comments and the list item's text.
+void TForm2::ShowInspectorEdit(const TPublishedProperty& Property) {
+    const TMatrixManager& model = *CurrentManager();
+    if (Property.Name == "ShowCenterLines") {
+        FMatrixPanel.RepaintPicture();
+        FMatrixPanelWidget->PictureChanged();
+    } else if (Property.Name == "Comments") {
+        FillComments(FLanguageFile);
+    } else if (Property.Name == "Caption") {
+        for (TModelListBox* list : {lbTesserineList, lbEvolutionList, lbGameOfLifeList})
+            list->SetModelText(&model, model.Caption());
+    }
 }
 
 // Only the item of the model shown is highlighted, in all three lists.

@@ -3,9 +3,9 @@
 #include "TFileDialogs.h"
 #include "TGifSession.h"
 #include "TMatrixPanel.h"
-#include "TQtTranslations.h"
 #include "TModelKind.h"
 #include "TModelList.h"
+#include "TQtTranslations.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -32,6 +32,7 @@ class TLanguageTable;
 class TMatrixPanelWidget;
 class TModelListBox;
 class TPropertyInspector;
+struct TPublishedProperty;
 class TRadioGroup;
 
 // The main window: the three model lists, the matrix panel that shows and
@@ -87,6 +88,7 @@ private:
     void SetCurrentManager(TMatrixManager* Model);
     void MatrixChanged();
     void ShowCounters();
+    void ShowInspectorEdit(const TPublishedProperty& Property);
     void HighlightShownModel();
     void HideNameItem();
 

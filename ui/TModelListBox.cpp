@@ -40,6 +40,14 @@ void TModelListBox::SelectModel(const TMatrixManager* Model) {
     setCurrentRow(-1);
 }
 
+void TModelListBox::SetModelText(const TMatrixManager* Model, const std::string& Text) {
+    for (int row = 0; row < FModels.Count() && row < count(); ++row)
+        if (FModels.Item(row).Model.get() == Model) {
+            FModels.Item(row).Text = Text;
+            item(row)->setText(ToQString(Text));
+        }
+}
+
 void TModelListBox::keyPressEvent(QKeyEvent* Event) {
     const int before = currentRow();
     QListWidget::keyPressEvent(Event);

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include <memory>
+#include <string>
 
 class TMatrixManager;
 class TModelList;
@@ -28,6 +29,8 @@ public:
     TMatrixManager* SelectedModel() const;
     // Selects the item of Model, or no item when Model is not in the list.
     void SelectModel(const TMatrixManager* Model);
+    // Shows Text for Model's item, if Model is in the list.
+    void SetModelText(const TMatrixManager* Model, const std::string& Text);
 
 signals:
     void Clicked();

@@ -28,6 +28,10 @@ void TPropertyInspector::SetInspected(TMatrixManager* Model) {
     FRows->SetInspected(Model);
 }
 
+void TPropertyInspector::SetOnValueWritten(std::function<void(const TPublishedProperty&)> Handler) {
+    FRows->SetOnValueWritten(std::move(Handler));
+}
+
 TMatrixManager* TPropertyInspector::Inspected() const {
     return FRows->Inspected();
 }

@@ -2,8 +2,11 @@
 
 #include <QTableView>
 
+#include <functional>
+
 class TMatrixManager;
 class TPropertyTableModel;
+struct TPublishedProperty;
 
 // The classic two-column property grid: names on the left, values on the
 // right, one row per published property of the inspected model. Values are
@@ -25,6 +28,8 @@ public:
     void HideVisibleRow(int Index);
     // The inspected model has changed: show its values again.
     void RefreshValues();
+    // Called after the user's edit has been written into the model.
+    void SetOnValueWritten(std::function<void(const TPublishedProperty&)> Handler);
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

@@ -125,6 +125,8 @@ void TPropertyTableModel::WriteValue(const TPublishedProperty& Property, const Q
         break;
     }
     RefreshValues();
+    if (FOnValueWritten)
+        FOnValueWritten(Property);
 }
 
 TPropertyTableModel::TRow& TPropertyTableModel::VisibleRowAt(int VisibleRow) {

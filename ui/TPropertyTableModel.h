@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <vector>
 
 class TMatrixManager;
@@ -41,6 +42,10 @@ public:
 
     // Writes Value into the property of the row now; raises what the setter raises.
     void WriteValue(const TPublishedProperty& Property, const QVariant& Value);
+    // Called after every value written, with its property.
+    void SetOnValueWritten(std::function<void(const TPublishedProperty&)> Handler) {
+        FOnValueWritten = std::move(Handler);
+    }
 
 private:
     struct TRow {
@@ -56,4 +61,5 @@ private:
 
     TMatrixManager* FInspected = nullptr;
     std::vector<TRow> FRows;
+    std::function<void(const TPublishedProperty&)> FOnValueWritten;
 };

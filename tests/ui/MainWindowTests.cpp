@@ -1,3 +1,4 @@
+#include "GIFImage.h"
 #include "Main.h"
 #include "ModelFile.h"
 #include "ModelFileKind.h"
@@ -47,6 +48,7 @@ private slots:
     void inspectorEditWritesTheProperty();
     void inspectorShowsRefusedValueInAnErrorBox();
     void inspectorEditsCommentsInADialog();
+    void inspectorEditsShowAtOnceWithoutAFrame();
     void mouseDrawsCellsAndMakesMoves();
 };
 
@@ -121,6 +123,26 @@ void SelectTool(TForm2& Window, int Index) {
     QRadioButton* item = CellTypes(Window).findChildren<QRadioButton*>().at(Index);
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
     QCOMPARE(CellTypes(Window).ItemIndex(), Index);
+}
+
+// Types the value into the row's own editor and commits it with Enter.
+void EditInInspector(TPropertyInspector& Grid, const QString& Property, const QString& Value) {
+    const QModelIndex cell = Grid.model()->index(InspectorRow(Grid, Property), 1);
+    Grid.setCurrentIndex(cell);
+    Grid.edit(cell);
+    QWidget* editor = nullptr;
+    if (auto* spinBox = Grid.findChild<QSpinBox*>()) {
+        spinBox->setValue(Value.toInt());
+        editor = spinBox;
+    } else if (auto* comboBox = Grid.findChild<QComboBox*>()) {
+        comboBox->setCurrentText(Value);
+        editor = comboBox;
+    } else if (auto* lineEdit = Grid.findChild<QLineEdit*>()) {
+        lineEdit->setText(Value);
+        editor = lineEdit;
+    }
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 void SendMouse(QWidget* Widget, QEvent::Type Type, QPoint Position, Qt::MouseButton Button,
@@ -484,23 +506,8 @@ void TMainWindowTests::inspectorEditWritesTheProperty() {
     WriteSampleFiles(folder, {"Tesserine/a.tsn:A:0"});
     const auto window = StartWindow();
     TPropertyInspector& grid = Inspector(*window);
-    const QModelIndex cell = grid.model()->index(InspectorRow(grid, property), 1);
 
-    grid.setCurrentIndex(cell);
-    grid.edit(cell);
-    QWidget* editor = nullptr;
-    if (auto* spinBox = grid.findChild<QSpinBox*>()) {
-        spinBox->setValue(value.toInt());
-        editor = spinBox;
-    } else if (auto* comboBox = grid.findChild<QComboBox*>()) {
-        comboBox->setCurrentText(value);
-        editor = comboBox;
-    } else if (auto* lineEdit = grid.findChild<QLineEdit*>()) {
-        lineEdit->setText(value);
-        editor = lineEdit;
-    }
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
+    EditInInspector(grid, property, value);
 
     QTRY_COMPARE(InspectorValue(grid, property), value);
     QCOMPARE(window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"))->size(),
@@ -542,6 +549,38 @@ void TMainWindowTests::inspectorEditsCommentsInADialog() {
 
     QTRY_COMPARE(window->CurrentManager()->Comments(),
                  (std::vector<std::string>{"first line", "second line"}));
+}
+
+// Centre lines, caption and comments show as soon as they are written, and
+// a recording gets no frame for them.
+void TMainWindowTests::inspectorEditsShowAtOnceWithoutAFrame() {
+    TTemporaryCurrentDirectory folder;
+    WriteSampleFiles(folder, {"Tesserine/a.tsn:A:0"});
+    const auto window = StartWindow();
+    TPropertyInspector& grid = Inspector(*window);
+    auto* panel = window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"));
+    const QPoint centre(245, 245);
+    QCOMPARE(panel->grab().toImage().pixelColor(centre), QColor(Qt::white));
+    Trigger(*window, "BeginAnimation1");
+
+    EditInInspector(grid, "ShowCenterLines", "True");
+    QTRY_COMPARE(InspectorValue(grid, "ShowCenterLines"), QStringLiteral("True"));
+    QCOMPARE(panel->grab().toImage().pixelColor(centre), QColor(250, 200, 200));
+
+    EditInInspector(grid, "Caption", "Renamed");
+    QTRY_COMPARE(ItemTexts(*window, "lbTesserineList"), QStringList{"Renamed"});
+
+    TModalWatcher watcher([](QWidget& Dialog) {
+        Dialog.findChild<QPlainTextEdit*>()->setPlainText("a new comment");
+        static_cast<QDialog&>(Dialog).accept();
+    });
+    const QModelIndex comments = grid.model()->index(InspectorRow(grid, "Comments"), 1);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(comments).center());
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(comments).center());
+    QTRY_COMPARE(window->findChild<QPlainTextEdit*>(QStringLiteral("mComments"))->toPlainText(),
+                 QStringLiteral("a new comment"));
+
+    QCOMPARE(int(window->GifRecorder().WorkingGif()->FrameList.size()), 1);
 }
 
 // Active tool: a press and a drag across two neighbouring cells make three
