@@ -13,7 +13,6 @@
 #include "TTesserine.h"
 #include "TextConversion.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -82,8 +81,10 @@ void TForm2::FormCreate() {
     SetCurrentManager(lbTesserineList->SelectedModel());
     CurrentManager()->SetFirstMatrix(CurrentManager()->PixelsMatrix());
     FInspector->SetInspected(CurrentManager());
-    FInspector->SetOnValueWritten(
-        [this](const TPublishedProperty& Property) { ShowInspectorEdit(Property); });
+    FInspector->SetOnValueWritten([this](const TPublishedProperty& Property) {
+        FEditedModels.insert(CurrentManager());
+        ShowInspectorEdit(Property);
+    });
     BuildLanguageMenu();
 }
 
@@ -153,11 +154,4 @@ void TForm2::HideNameItem() {
     for (int index = FInspector->VisibleRowCount() - 1; index >= 0; --index)
         if (FInspector->VisibleRowName(index) == QStringLiteral("Name"))
             FInspector->HideVisibleRow(index);
-}
-
-// Closing the window ends a run at once, and with it the program.
-void TForm2::closeEvent(QCloseEvent* Event) {
-    FRunning = false;
-    EndPause();
-    QMainWindow::closeEvent(Event);
 }

@@ -8,11 +8,13 @@
 #include "TQtTranslations.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -99,6 +101,7 @@ private:
     void NewModel(TModelKind Kind);
     void Open1Click();
     void Save1Click();
+    bool SaveShownModel();
     void lbTesserineListClick();
     void lbEvolutionListClick();
     void lbGameOfLifeListClick();
@@ -123,6 +126,7 @@ private:
     void AddtoGIF1Click();
     void BeginAnimation1Click();
     void SavetoGIF1Click();
+    bool SaveRecording();
 
     // Languages.
     void BuildLanguageMenu();
@@ -133,6 +137,13 @@ private:
     void TranslateInterface(const TLanguageTable& Table);
     void FillComments(const QString& FileName);
 
+    // Unsaved work when the window closes.
+    bool OfferToSaveWork();
+    bool OfferToSaveModel(TMatrixManager& Model);
+    bool OfferToSaveRecording();
+    QMessageBox::StandardButton AskToSave(const QString& Text);
+    QString Translated(const QString& Text) const;
+
     // Help, About box, clipboard.
     void TesserineHelp1Click();
     void About1Click();
@@ -141,6 +152,9 @@ private:
     // The models, declared before the panel so that they outlive it.
     TModelLibraries FLibraries;
     std::vector<std::unique_ptr<TMatrixManager>> FUnlistedModels;
+    // Models changed by hand (drawn on, edited in the inspector, new) since
+    // they were opened or saved.
+    std::set<const TMatrixManager*> FEditedModels;
 
     TPropertyInspector* FInspector = nullptr;
     QString FLanguageFile;

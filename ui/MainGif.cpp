@@ -15,6 +15,11 @@ void TForm2::BeginAnimation1Click() {
 // The dialog proposes the last GIF file chosen, or the caption as a GIF
 // name: never the model file that the same dialog last saved.
 void TForm2::SavetoGIF1Click() {
+    SaveRecording();
+}
+
+// Tells whether the recording was saved.
+bool TForm2::SaveRecording() {
     SaveDialog1.Filter = QStringLiteral("GIF|*.gif");
     SaveDialog1.DefaultExt = QStringLiteral("*.gif");
     SaveDialog1.FileName = FLastGifFileName.isEmpty()
@@ -22,7 +27,8 @@ void TForm2::SavetoGIF1Click() {
                                : FLastGifFileName;
     FGifSession.RecordShownPictureIfIdle();
     if (!FFileDialogs->ExecuteSave(this, SaveDialog1))
-        return;
+        return false;
     FLastGifFileName = SaveDialog1.FileName;
     FGifSession.Save(ToStdString(SaveDialog1.FileName));
+    return true;
 }

@@ -51,6 +51,7 @@ void TForm2::NewModel(TModelKind Kind) {
     if (Kind == TModelKind::Tesserine)
         list.setCurrentRow(list.count() - 1);
     FInspector->SetInspected(model);
+    FEditedModels.insert(model);
     if (Kind == TModelKind::Tesserine && rgCellTypes->ItemIndex() == TMatrixPanel::MoveTool)
         rgCellTypes->SetItemIndex(ccActive);
     ApplyLanguage(FLanguageFile);
@@ -72,6 +73,7 @@ void TForm2::Open1Click() {
     }
     TMatrixManager& model = *CurrentManager();
     ReadOpenedModel(model, fileName);
+    FEditedModels.erase(&model);
     FInspector->SetInspected(&model);
     if (isNew) {
         std::unique_ptr<TMatrixManager> owned = std::move(FUnlistedModels.back());
@@ -82,13 +84,21 @@ void TForm2::Open1Click() {
 }
 
 void TForm2::Save1Click() {
+    SaveShownModel();
+}
+
+// Tells whether the model was saved; a saved model has no unsaved edits.
+bool TForm2::SaveShownModel() {
     const TMatrixManager& model = *CurrentManager();
     const TSaveDialogTexts texts = SaveDialogTextsOf(KindOf(model));
     SaveDialog1.Filter = QString::fromLatin1(texts.Filter);
     SaveDialog1.DefaultExt = QString::fromLatin1(texts.DefaultExt);
     SaveDialog1.FileName = ToQString(model.Caption());
-    if (FFileDialogs->ExecuteSave(this, SaveDialog1))
-        SaveModelFile(model, ToStdString(SaveDialog1.FileName));
+    if (!FFileDialogs->ExecuteSave(this, SaveDialog1))
+        return false;
+    SaveModelFile(model, ToStdString(SaveDialog1.FileName));
+    FEditedModels.erase(&model);
+    return true;
 }
 
 void TForm2::lbTesserineListClick() {

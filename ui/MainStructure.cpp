@@ -140,6 +140,7 @@ QWidget* TForm2::CreateMatrixArea(const TDesignScale& Scale) {
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FMatrixPanelWidget = new TMatrixPanelWidget(FMatrixPanel, ScrollBox1);
+    FMatrixPanelWidget->SetOnCellsEdited([this] { FEditedModels.insert(CurrentManager()); });
     FMatrixPanelWidget->setObjectName(QStringLiteral("FMatrixPanel"));
     ScrollBox1->setWidget(FMatrixPanelWidget);
 

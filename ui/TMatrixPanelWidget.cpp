@@ -101,6 +101,7 @@ void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {
         FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), pixel.x(),
                                pixel.y());
     });
+    ReportCellTool();
 }
 
 void TMatrixPanelWidget::mouseMoveEvent(QMouseEvent* Event) {
@@ -109,4 +110,11 @@ void TMatrixPanelWidget::mouseMoveEvent(QMouseEvent* Event) {
     const QPoint pixel = PicturePixelOf(*Event);
     TApplication::RunCommand(
         [&] { FPanel.MatrixMouseMove(ShiftStateOf(*Event), pixel.x(), pixel.y()); });
+    if (Event->buttons() & Qt::LeftButton)
+        ReportCellTool();
+}
+
+void TMatrixPanelWidget::ReportCellTool() {
+    if (FPanel.CellType() != TMatrixPanel::MoveTool && FOnCellsEdited)
+        FOnCellsEdited();
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class TMatrixPanel;
 
 // Shows the matrix panel's picture at its natural size, one picture pixel per
@@ -21,6 +23,8 @@ public:
     // Called after every redraw of the panel: takes the picture's size and
     // schedules a repaint.
     void PictureChanged();
+    // Called after a press or drag with a cell tool, which may have drawn.
+    void SetOnCellsEdited(std::function<void()> Handler) { FOnCellsEdited = std::move(Handler); }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -29,6 +33,8 @@ protected:
 
 private:
     void PaintTooLargeNotice();
+    void ReportCellTool();
 
     TMatrixPanel& FPanel;
+    std::function<void()> FOnCellsEdited;
 };

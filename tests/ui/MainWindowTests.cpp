@@ -14,8 +14,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +52,8 @@ private slots:
     void inspectorEditsCommentsInADialog();
     void inspectorEditsShowAtOnceWithoutAFrame();
     void mouseDrawsCellsAndMakesMoves();
+    void closingAsksAboutUnsavedWork_data();
+    void closingAsksAboutUnsavedWork();
 };
 
 namespace {
@@ -607,6 +611,65 @@ void TMainWindowTests::mouseDrawsCellsAndMakesMoves() {
     QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("1"));
     QTest::mouseClick(Button(*window, "Back"), Qt::LeftButton);
     QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
+}
+
+void TMainWindowTests::closingAsksAboutUnsavedWork_data() {
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("closes");
+
+    const int save = QMessageBox::Save;
+    const int discard = QMessageBox::Discard;
+    const int cancel = QMessageBox::Cancel;
+    QTest::newRow("moves alone are no edit") << "move" << cancel << 0 << true;
+    QTest::newRow("a saved model is no edit") << "saved" << cancel << 0 << true;
+    QTest::newRow("new model, Cancel") << "new" << cancel << 1 << false;
+    QTest::newRow("new model, Discard") << "new" << discard << 1 << true;
+    QTest::newRow("drawn model, Save") << "draw" << save << 1 << true;
+    QTest::newRow("inspector edit, Cancel") << "inspector" << cancel << 1 << false;
+    QTest::newRow("recorded frames, Discard") << "record" << discard << 1 << true;
+    QTest::newRow("recorded frames, Save") << "record" << save << 1 << true;
+}
+
+// Exit asks about hand-made work that closing would lose: Save saves it (and
+// closes), Discard closes, Cancel keeps the window.
+void TMainWindowTests::closingAsksAboutUnsavedWork() {
+    QFETCH(QString, work);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, closes);
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    const QString savedFile = folder.FilePath(work == "record" ? "kept.gif" : "kept.tsn");
+    if (work == "move") {
+        QTest::mouseClick(Button(*window, "Move"), Qt::LeftButton);
+    } else if (work == "saved" || work == "draw") {
+        SelectTool(*window, 1);
+        auto* panel = window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"));
+        QTest::mouseClick(panel, Qt::LeftButton, {}, {25, 25});
+        if (work == "saved") {
+            dialogs->Answers.push_back(folder.FilePath("first.tsn"));
+            Trigger(*window, "Save1");
+        }
+    } else if (work == "new") {
+        Trigger(*window, "GameOfLife1");
+    } else if (work == "inspector") {
+        EditInInspector(Inspector(*window), "Caption", "Renamed");
+        QTRY_COMPARE(InspectorValue(Inspector(*window), "Caption"), QStringLiteral("Renamed"));
+    } else if (work == "record") {
+        Trigger(*window, "BeginAnimation1");
+    }
+    dialogs->Answers.push_back(savedFile);
+    TModalWatcher watcher;
+    watcher.Answer = QMessageBox::StandardButton(answer);
+
+    Trigger(*window, "Exit1");
+
+    QCOMPARE(watcher.MessageTexts.size(), questions);
+    QCOMPARE(window->isVisible(), !closes);
+    QCOMPARE(QFileInfo::exists(savedFile), answer == QMessageBox::Save);
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TMainWindowTests)

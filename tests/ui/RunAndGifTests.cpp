@@ -177,6 +177,8 @@ void TRunAndGifTests::closingTheWindowEndsTheRun() {
     const auto window = StartWindow();
     Trigger(*window, "GameOfLife1");
     TRunWatchdog watchdog(*window);
+    TModalWatcher watcher;
+    watcher.Answer = QMessageBox::Discard;
     Later([&] { Trigger(*window, "Exit1"); });
 
     Click(Button(*window, "Run!"));

@@ -5,6 +5,7 @@
 #include "TPropertyInspector.h"
 #include "TextConversion.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -51,7 +52,10 @@ void TModalWatcher::Check() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         MessageTexts.append(box->text());
-        box->accept();
+        if (QAbstractButton* button = box->button(Answer))
+            button->click();
+        else
+            box->accept();
     } else if (modal && FHandler) {
         FHandler(*modal);
     }

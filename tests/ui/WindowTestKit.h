@@ -4,6 +4,7 @@
 #include "TModelKind.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,12 +51,14 @@ private:
 };
 
 // Closes every message box that opens while it lives, keeping their texts,
-// and any other modal dialog through Handler.
+// and any other modal dialog through Handler. A box is accepted, or answered
+// with the button Answer when it has that button.
 class TModalWatcher : public QObject {
 public:
     explicit TModalWatcher(std::function<void(QWidget& Dialog)> Handler = {});
 
     QStringList MessageTexts;
+    QMessageBox::StandardButton Answer = QMessageBox::NoButton;
 
 private:
     void Check();
