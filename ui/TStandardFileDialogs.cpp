@@ -1,5 +1,6 @@
 #include "TStandardFileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -44,6 +45,24 @@ QString SuffixOf(const QString& DefaultExt) {
 
 } // namespace
 
+bool IsNormalFolder(const QString& Folder) {
+    const QFileInfo folder(Folder);
+    const QString path = folder.canonicalFilePath();
+    if (!folder.isDir() || path.isEmpty())
+        return false;
+    for (const QString kernelFolder :
+         {QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev")})
+        if (path == kernelFolder || path.startsWith(kernelFolder + QLatin1Char('/')))
+            return false;
+    return true;
+}
+
+QString DialogStartFolder(const QString& LastFolder) {
+    if (LastFolder.isEmpty())
+        return {};
+    return IsNormalFolder(LastFolder) ? LastFolder : QDir::homePath();
+}
+
 bool TStandardFileDialogs::ExecuteOpen(QWidget* Parent, TFileDialogSettings& Dialog) {
     QFileDialog fileDialog(Parent);
     fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -65,10 +84,16 @@ bool TStandardFileDialogs::Execute(QFileDialog& FileDialog, TFileDialogSettings&
     FileDialog.setOption(QFileDialog::DontUseNativeDialog);
     FileDialog.setOption(QFileDialog::HideNameFilterDetails);
     FileDialog.setNameFilters(NameFiltersOf(Dialog.Filter));
-    if (!FLastFolder.isEmpty())
-        FileDialog.setDirectory(FLastFolder);
+    const QString startFolder = DialogStartFolder(FLastFolder);
+    if (!startFolder.isEmpty())
+        FileDialog.setDirectory(startFolder);
+    // A proposed name in a folder that cannot be listed keeps only its name.
+    const QFileInfo proposed(Dialog.FileName);
     if (!Dialog.FileName.isEmpty())
-        FileDialog.selectFile(Dialog.FileName);
+        FileDialog.selectFile(proposed.path() == QStringLiteral(".") ||
+                                      IsNormalFolder(proposed.path())
+                                  ? Dialog.FileName
+                                  : proposed.fileName());
     if (FileDialog.exec() != QDialog::Accepted || FileDialog.selectedFiles().isEmpty())
         return false;
     Dialog.FileName = FileDialog.selectedFiles().constFirst();

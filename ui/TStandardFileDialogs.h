@@ -2,7 +2,18 @@
 
 #include "TFileDialogs.h"
 
+#include <QString>
+
 class QFileDialog;
+
+// Whether a dialog may list the folder: an existing folder outside the
+// kernel's own (/proc, /sys, /dev), some of which never end when listed.
+bool IsNormalFolder(const QString& Folder);
+
+// The folder a dialog opens in: the last folder chosen while it is a normal
+// folder, else the user's home folder; empty (the dialog's own choice, the
+// current folder) before any was chosen.
+QString DialogStartFolder(const QString& LastFolder);
 
 // The toolkit's file dialogs. Extensions match in any letter case, so
 // "CROSS.TSN" is listed among the Tesserine files. A dialog opens in the

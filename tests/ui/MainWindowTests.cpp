@@ -8,6 +8,7 @@
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
+#include "TStandardFileDialogs.h"
 #include "TextConversion.h"
 #include "WindowTestKit.h"
 
@@ -52,6 +53,8 @@ private slots:
     void inspectorEditsCommentsInADialog();
     void inspectorEditsShowAtOnceWithoutAFrame();
     void mouseDrawsCellsAndMakesMoves();
+    void dialogsNeverOpenInKernelFolders_data();
+    void dialogsNeverOpenInKernelFolders();
     void closingAsksAboutUnsavedWork_data();
     void closingAsksAboutUnsavedWork();
 };
@@ -611,6 +614,28 @@ void TMainWindowTests::mouseDrawsCellsAndMakesMoves() {
     QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("1"));
     QTest::mouseClick(Button(*window, "Back"), Qt::LeftButton);
     QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
+}
+
+void TMainWindowTests::dialogsNeverOpenInKernelFolders_data() {
+    QTest::addColumn<QString>("lastFolder");
+    QTest::addColumn<QString>("startFolder");
+
+    const QString home = QDir::homePath();
+    const QString here = QDir::currentPath();
+    QTest::newRow("none chosen yet") << QString() << QString();
+    QTest::newRow("a normal folder") << here << here;
+    QTest::newRow("/proc") << "/proc" << home;
+    QTest::newRow("inside /proc") << "/proc/self" << home;
+    QTest::newRow("/sys") << "/sys/kernel" << home;
+    QTest::newRow("/dev") << "/dev" << home;
+    QTest::newRow("a folder that is gone") << here + "/gone" << home;
+}
+
+// After a failed save into /proc the next dialog hung listing that folder.
+void TMainWindowTests::dialogsNeverOpenInKernelFolders() {
+    QFETCH(QString, lastFolder);
+    QFETCH(QString, startFolder);
+    QCOMPARE(DialogStartFolder(lastFolder), startFolder);
 }
 
 void TMainWindowTests::closingAsksAboutUnsavedWork_data() {
