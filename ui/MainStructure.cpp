@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QSplitter>
 
+#include <algorithm>
+
 namespace {
 
 // Places of the window's controls, in design pixels (see TDesignScale).
@@ -176,12 +178,17 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     FInspector = new TPropertyInspector(pnlEditor);
     FInspector->setObjectName(QStringLiteral("FInspector"));
 
-    pnlEditor->Place(ButtonGroup1, Scale(8, 20, 226, 149), true);
-    pnlEditor->Place(Label1, Scale(16, 175, 136, LabelHeight), false);
-    pnlEditor->Place(lbMovesCount, Scale(154, 175, 80, LabelHeight), true);
-    pnlEditor->Place(Label5, Scale(16, 200, 136, LabelHeight), false);
-    pnlEditor->Place(lbPixelsCount, Scale(154, 200, 80, LabelHeight), true);
-    const QRect cellTypes = Scale(6, 223, 226, 137);
+    // The buttons keep their height at every scale: on a screen below the
+    // design's density their group grows, and what stands below moves down.
+    QRect buttons = Scale(8, 20, 226, 149);
+    const int growth = std::max(0, ButtonGroup1->ButtonsHeight() - buttons.height());
+    buttons.setHeight(buttons.height() + growth);
+    pnlEditor->Place(ButtonGroup1, buttons, true);
+    pnlEditor->Place(Label1, Scale(16, 175, 136, LabelHeight).translated(0, growth), false);
+    pnlEditor->Place(lbMovesCount, Scale(154, 175, 80, LabelHeight).translated(0, growth), true);
+    pnlEditor->Place(Label5, Scale(16, 200, 136, LabelHeight).translated(0, growth), false);
+    pnlEditor->Place(lbPixelsCount, Scale(154, 200, 80, LabelHeight).translated(0, growth), true);
+    const QRect cellTypes = Scale(6, 223, 226, 137).translated(0, growth);
     pnlEditor->Place(rgCellTypes, cellTypes, true);
     pnlEditor->Place(FInspector,
                      QRect(cellTypes.left(), cellTypes.bottom() + 1 + InspectorGap,

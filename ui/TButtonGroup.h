@@ -21,6 +21,8 @@ public:
 
     QPushButton* AddButton(const QString& Caption);
     int Count() const { return int(FButtons.size()); }
+    // The height that shows every button whole.
+    int ButtonsHeight() const { return Count() * ButtonHeight; }
     // The button at Index in the current order, from the top.
     QPushButton* Button(int Index) const { return FButtons.at(Index); }
     int IndexOf(const QPushButton* Button) const;

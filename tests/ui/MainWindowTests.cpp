@@ -53,6 +53,7 @@ private slots:
     void inspectorEditsCommentsInADialog();
     void inspectorEditsShowAtOnceWithoutAFrame();
     void mouseDrawsCellsAndMakesMoves();
+    void everyButtonIsFullyVisible();
     void dialogsNeverOpenInKernelFolders_data();
     void dialogsNeverOpenInKernelFolders();
     void closingAsksAboutUnsavedWork_data();
@@ -614,6 +615,24 @@ void TMainWindowTests::mouseDrawsCellsAndMakesMoves() {
     QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("1"));
     QTest::mouseClick(Button(*window, "Back"), Qt::LeftButton);
     QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
+}
+
+// The buttons keep their height at every scale, so their group grows to hold
+// them and what stands below moves down.
+void TMainWindowTests::everyButtonIsFullyVisible() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    auto* group = window->findChild<TButtonGroup*>(QStringLiteral("ButtonGroup1"));
+    int bottom = 0;
+    for (int index = 0; index < group->Count(); ++index) {
+        const QRect button = group->Button(index)->geometry();
+        QVERIFY2(group->rect().contains(button), qPrintable(group->Button(index)->text()));
+        QCOMPARE(button.height(), TButtonGroup::ButtonHeight);
+        QVERIFY(button.top() >= bottom);
+        bottom = button.bottom() + 1;
+    }
+    const QPoint labelTop = window->findChild<QLabel*>(QStringLiteral("Label1"))->pos();
+    QVERIFY(labelTop.y() >= group->geometry().bottom());
 }
 
 void TMainWindowTests::dialogsNeverOpenInKernelFolders_data() {
