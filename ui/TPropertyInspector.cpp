@@ -5,6 +5,7 @@
 #include "TStringsEditDialog.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 TPropertyInspector::TPropertyInspector(QWidget* Parent)
     : QTableView(Parent), FRows(new TPropertyTableModel(this)) {
@@ -22,6 +23,11 @@ TPropertyInspector::TPropertyInspector(QWidget* Parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void TPropertyInspector::scrollTo(const QModelIndex& Index, ScrollHint Hint) {
+    QTableView::scrollTo(Index, Hint);
+    horizontalScrollBar()->setValue(0);
 }
 
 void TPropertyInspector::SetInspected(TMatrixManager* Model) {

@@ -31,6 +31,11 @@ public:
     // Called after the user's edit has been written into the model.
     void SetOnValueWritten(std::function<void(const TPublishedProperty&)> Handler);
 
+    // Scrolls to the row only: the two columns always fill the width, and a
+    // sideways scroll (as the view makes for an editor after an error box)
+    // would cut the first letters off the names.
+    void scrollTo(const QModelIndex& Index, ScrollHint Hint = EnsureVisible) override;
+
 protected:
     void resizeEvent(QResizeEvent* Event) override;
     bool edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) override;

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
@@ -540,6 +541,8 @@ void TMainWindowTests::inspectorShowsRefusedValueInAnErrorBox() {
     QTRY_COMPARE(watcher.MessageTexts.size(), 1);
     QCOMPARE(window->CurrentManager()->Rows(), 49);
     QCOMPARE(InspectorValue(grid, "Rows"), QStringLiteral("49"));
+    QTRY_COMPARE(grid.horizontalScrollBar()->value(), 0);
+    QCOMPARE(grid.visualRect(grid.model()->index(0, 0)).left(), 0);
 }
 
 void TMainWindowTests::inspectorEditsCommentsInADialog() {
