@@ -1,6 +1,5 @@
 #include "Main.h"
 
-#include "ModelFile.h"
 #include "ModelOpening.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
@@ -14,16 +13,17 @@ struct TSaveDialogTexts {
     const char* DefaultExt;
 };
 
+// An Evolution model has no pattern form, so its dialog offers none.
 TSaveDialogTexts SaveDialogTextsOf(TModelKind Kind) {
     switch (Kind) {
     case TModelKind::Tesserine:
-        return {"Tesserine|*.tsn", "*.tsn"};
+        return {"Tesserine|*.tsn|RLE|*.rle|Plaintext|*.cells", "*.tsn"};
     case TModelKind::Evolution:
         return {"Evolution|*.evo", "*.evo"};
     case TModelKind::GameOfLife:
         break;
     }
-    return {"Game Of Life|*.gl", "*.gl"};
+    return {"Game Of Life|*.gl|RLE|*.rle|Plaintext|*.cells", "*.gl"};
 }
 
 } // namespace
@@ -56,22 +56,29 @@ void TForm2::NewModel(TModelKind Kind) {
     ApplyLanguage(FLanguageFile);
 }
 
-// A file of a known kind becomes a new model of that kind, shown before it
-// is read; any other file is read into the model shown. A new model joins
-// its list only once the whole file has been read: one that fails stays
-// shown but unlisted.
 void TForm2::Open1Click() {
-    if (!FFileDialogs->ExecuteOpen(this, OpenDialog1))
+    if (FFileDialogs->ExecuteOpen(this, OpenDialog1))
+        OpenFile(ToStdString(OpenDialog1.FileName));
+}
+
+// A pattern file becomes the new model of its pattern. A model file of a
+// known kind becomes a new model of that kind, shown before it is read; any
+// other file is read into the model shown. A new model joins its list only
+// once the whole file has been read: one that fails stays shown but
+// unlisted.
+void TForm2::OpenFile(const std::string& FileName) {
+    if (std::unique_ptr<TMatrixManager> pattern = OpenPatternFileAsModel(FileName)) {
+        ShowNewModel(std::move(pattern));
         return;
-    const std::string fileName = ToStdString(OpenDialog1.FileName);
-    std::unique_ptr<TMatrixManager> created = CreateModelForFile(fileName);
+    }
+    std::unique_ptr<TMatrixManager> created = CreateModelForFile(FileName);
     const bool isNew = created != nullptr;
     if (isNew) {
         FUnlistedModels.push_back(std::move(created));
         SetCurrentManager(FUnlistedModels.back().get());
     }
     TMatrixManager& model = *CurrentManager();
-    ReadOpenedModel(model, fileName);
+    ReadOpenedModel(model, FileName);
     FInspector->SetInspected(&model);
     if (isNew) {
         std::unique_ptr<TMatrixManager> owned = std::move(FUnlistedModels.back());
@@ -81,6 +88,15 @@ void TForm2::Open1Click() {
     }
 }
 
+// A model read whole joins the end of its kind's list and is shown.
+void TForm2::ShowNewModel(std::unique_ptr<TMatrixManager> Model) {
+    TMatrixManager* model = Model.get();
+    ListBoxOf(KindOf(*model)).AddModel(std::move(Model));
+    SetCurrentManager(model);
+    FInspector->SetInspected(model);
+    ApplyLanguage(FLanguageFile);
+}
+
 void TForm2::Save1Click() {
     const TMatrixManager& model = *CurrentManager();
     const TSaveDialogTexts texts = SaveDialogTextsOf(KindOf(model));
@@ -88,7 +104,7 @@ void TForm2::Save1Click() {
     SaveDialog1.DefaultExt = QString::fromLatin1(texts.DefaultExt);
     SaveDialog1.FileName = ToQString(model.Caption());
     if (FFileDialogs->ExecuteSave(this, SaveDialog1))
-        SaveModelFile(model, ToStdString(SaveDialog1.FileName));
+        SaveOpenedModel(model, ToStdString(SaveDialog1.FileName));
 }
 
 void TForm2::lbTesserineListClick() {

@@ -319,7 +319,8 @@ void TMainWindowTests::openModel() {
 
     QCOMPARE(dialogs->LastShown.Filter,
              QStringLiteral(
-                 "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl"));
+                 "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl|"
+                 "Life patterns|*.rle;*.cells"));
     TMatrixManager* model = window->CurrentManager();
     QCOMPARE(QString::fromLatin1(model->ClassName()), className);
     QCOMPARE(ToQString(model->Caption()), QStringLiteral("Opened"));
@@ -345,13 +346,13 @@ void TMainWindowTests::saveModel_data() {
     QTest::addColumn<int>("kind");
 
     QTest::newRow("Tesserine") << "Tesserine2"
-                               << "Tesserine|*.tsn"
+                               << "Tesserine|*.tsn|RLE|*.rle|Plaintext|*.cells"
                                << "*.tsn" << int(TModelKind::Tesserine);
     QTest::newRow("Evolution") << "Evolution2"
                                << "Evolution|*.evo"
                                << "*.evo" << int(TModelKind::Evolution);
     QTest::newRow("Game Of Life") << "GameOfLife1"
-                                  << "Game Of Life|*.gl"
+                                  << "Game Of Life|*.gl|RLE|*.rle|Plaintext|*.cells"
                                   << "*.gl" << int(TModelKind::GameOfLife);
 }
 
