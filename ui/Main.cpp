@@ -46,7 +46,7 @@ std::filesystem::path SampleRoot() {
     for (const TModelKind kind :
          {TModelKind::Tesserine, TModelKind::Evolution, TModelKind::GameOfLife})
         folders.append(ToQString(std::string(SampleFolderName(kind))));
-    return DataFolderHolding(folders).absolutePath().toStdString();
+    return ToStdString(DataFolderHolding(folders).absolutePath());
 }
 
 TDesignScale ScreenScale() {
