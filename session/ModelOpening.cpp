@@ -17,9 +17,13 @@ void ReadOpenedModel(TMatrixManager& Model, const std::string& FileName) {
     Model.SetFirstMatrix(Model.PixelsMatrix());
 }
 
+std::unique_ptr<TMatrixManager> OpenPatternFileAsModel(const std::string& FileName) {
+    return PatternFormatOfFileName(FileName) ? OpenPatternFile(FileName) : nullptr;
+}
+
 std::unique_ptr<TMatrixManager> OpenModelFile(const std::string& FileName) {
-    if (PatternFormatOfFileName(FileName))
-        return OpenPatternFile(FileName);
+    if (std::unique_ptr<TMatrixManager> pattern = OpenPatternFileAsModel(FileName))
+        return pattern;
     std::unique_ptr<TMatrixManager> model = CreateModelForFile(FileName);
     if (!model)
         throw std::invalid_argument("The extension of \"" + FileName + "\" names no kind of model");

@@ -16,6 +16,13 @@ std::unique_ptr<TMatrixManager> CreateModelForFile(const std::string& FileName);
 // Reads the file into Model and makes the grid read its first state.
 void ReadOpenedModel(TMatrixManager& Model, const std::string& FileName);
 
+// The model that a pattern file (".rle", ".cells") makes, read whole
+// (OpenPatternFile): its kind comes from the pattern's rule, so it cannot be
+// created before the file is read. nullptr when the extension names no
+// pattern format; such a file opens through CreateModelForFile and
+// ReadOpenedModel.
+std::unique_ptr<TMatrixManager> OpenPatternFileAsModel(const std::string& FileName);
+
 // A new model of the file's kind, read as opened; a pattern file (".rle",
 // ".cells") opens as the model that its pattern makes (OpenPatternFile). The
 // caller has checked that the extension names a kind or a pattern format;

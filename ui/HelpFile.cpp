@@ -1,5 +1,7 @@
 #include "HelpFile.h"
 
+#include "DataFolders.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -12,5 +14,5 @@ QString HelpFileName(const QString& LanguageFile) {
 
 void OpenHelp(const QString& LanguageFile) {
     QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir::current().absoluteFilePath(HelpFileName(LanguageFile))));
+        QUrl::fromLocalFile(DataFilePath(QDir::current(), HelpFileName(LanguageFile))));
 }

@@ -7,6 +7,7 @@
 // none.
 QString HelpFileName(const QString& LanguageFile);
 
-// Opens the help page of the current directory in the desktop's default
-// viewer. A missing page or viewer is the viewer's business, not reported.
+// Opens the help page of the current directory (or, when it has none, of the
+// installed data folder) in the desktop's default viewer. A missing page or viewer is the viewer's
+// business, not reported.
 void OpenHelp(const QString& LanguageFile);

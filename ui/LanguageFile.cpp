@@ -1,12 +1,14 @@
 #include "LanguageFile.h"
 
+#include "DataFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 QString LanguageFilePath(const QString& FileName) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(FileName);
+    return DataFilePath(QDir(QCoreApplication::applicationDirPath()), FileName);
 }
 
 namespace {

@@ -15,7 +15,8 @@ public:
 };
 
 // Language files are read from the folder of the executable, so that the
-// program finds them wherever it is started from.
+// program finds them wherever it is started from; an installed program from
+// its data folder (DataFilePath).
 QString LanguageFilePath(const QString& FileName);
 
 // Language files larger than this are refused: real ones are a few

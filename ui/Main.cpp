@@ -2,6 +2,8 @@
 
 #include "About.h"
 #include "CounterTexts.h"
+#include "DataFolders.h"
+#include "ModelFileKind.h"
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
 #include "TMatrixPanelWidget.h"
@@ -37,6 +39,16 @@ QString SampleProblemsText(const std::vector<TSampleProblem>& Problems) {
     return text;
 }
 
+// The sample folders of the current directory, or of the installed data
+// folder when the current directory has none.
+std::filesystem::path SampleRoot() {
+    QStringList folders;
+    for (const TModelKind kind :
+         {TModelKind::Tesserine, TModelKind::Evolution, TModelKind::GameOfLife})
+        folders.append(ToQString(std::string(SampleFolderName(kind))));
+    return ToStdString(DataFolderHolding(folders).absolutePath());
+}
+
 TDesignScale ScreenScale() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return TDesignScale(screen ? screen->logicalDotsPerInch() : TDesignScale::DesignPixelsPerInch);
@@ -68,8 +80,10 @@ void TForm2::FormCreate() {
     CreateMenus();
     CreateControls(scale);
     ConnectCommands();
+    setAcceptDrops(true);
     OpenDialog1.Filter = QStringLiteral(
-        "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl");
+        "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl|"
+        "Life patterns|*.rle;*.cells");
     resize(scale(ClientSize.width()), scale(ClientSize.height()) + menuBar()->sizeHint().height());
     setMinimumSize(scale(MinimumSize.width()), scale(MinimumSize.height()));
 
@@ -92,8 +106,7 @@ void TForm2::FormCreate() {
 // starting: it is left out, and the status bar names it and its error. An
 // empty Tesserine list gets one new model.
 void TForm2::LoadLibraries() {
-    const std::vector<TSampleProblem> problems =
-        LoadSampleLibraries(std::filesystem::current_path(), FLibraries);
+    const std::vector<TSampleProblem> problems = LoadSampleLibraries(SampleRoot(), FLibraries);
     if (!problems.empty())
         statusBar()->showMessage(SampleProblemsText(problems));
     if (FLibraries.Tesserine.Count() == 0) {

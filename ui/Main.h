@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,8 @@ class TRadioGroup;
 // Its code is split by job: structure (MainStructure.cpp), start-up and
 // counters (Main.cpp), model commands (MainModels.cpp), simulation controls
 // (MainSimulation.cpp), GIF commands (MainGif.cpp), languages
-// (MainLanguage.cpp).
+// (MainLanguage.cpp), patterns on the clipboard and files given from outside
+// (MainInterchange.cpp).
 class TForm2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -61,6 +63,10 @@ public:
     TMatrixManager* CurrentManager() const { return FMatrixPanel.Manager(); }
     // Replaces the file dialogs, as tests do to give file names.
     void SetFileDialogs(std::unique_ptr<TFileDialogs> Dialogs);
+    // Opens each file as File > Open does, in order, the last one shown: the
+    // files named on the command line and those dropped on the window. A file
+    // that cannot be opened shows its error box, and the rest still open.
+    void OpenFiles(const QStringList& FileNames);
 
     bool Running() const { return FRunning; }
     int Delay() const { return FDelay; }
@@ -72,6 +78,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
     // Structure.
@@ -100,6 +108,9 @@ private:
     void GameOfLife1Click();
     void NewModel(TModelKind Kind);
     void Open1Click();
+    void OpenFile(const std::string& FileName);
+    void ReadFileAsOpened(const std::string& FileName);
+    void ShowNewModel(std::unique_ptr<TMatrixManager> Model);
     void Save1Click();
     bool SaveShownModel();
     void lbTesserineListClick();
@@ -149,6 +160,10 @@ private:
     void About1Click();
     void Copy1Click();
 
+    // Patterns on the clipboard.
+    void CopyPattern1Click();
+    void PastePattern1Click();
+
     // The models, declared before the panel so that they outlive it.
     TModelLibraries FLibraries;
     std::vector<std::unique_ptr<TMatrixManager>> FUnlistedModels;
@@ -191,6 +206,9 @@ private:
     QAction* Copy1 = nullptr;
     QAction* Move1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* CopyPattern1 = nullptr;
+    QAction* PastePattern1 = nullptr;
     QMenu* View1 = nullptr;
     QMenu* Language1 = nullptr;
     QAction* English1 = nullptr;

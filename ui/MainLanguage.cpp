@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "CommentSections.h"
+#include "DataFolders.h"
 #include "LanguageFile.h"
 #include "LanguageMenu.h"
 #include "TApplication.h"
@@ -94,7 +95,8 @@ void TranslateAboutBox(TAboutBox& AboutBox, const TLanguageTable& Table) {
 } // namespace
 
 void TForm2::BuildLanguageMenu() {
-    for (const QString& fileName : LanguageFileNames(QDir::current())) {
+    for (const QString& fileName :
+         LanguageFileNames(DataFolderHolding({QStringLiteral("*.lng")}))) {
         auto* item = new QAction(LanguageCaption(fileName), this);
         connect(item, &QAction::triggered, this, Guarded([this, item] { English1Click(item); }));
         Language1->addAction(item);

@@ -1,11 +1,13 @@
 #include "Main.h"
 
-#include "ModelFile.h"
 #include "ModelOpening.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
 #include "TextConversion.h"
+
+#include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -14,16 +16,17 @@ struct TSaveDialogTexts {
     const char* DefaultExt;
 };
 
+// An Evolution model has no pattern form, so its dialog offers none.
 TSaveDialogTexts SaveDialogTextsOf(TModelKind Kind) {
     switch (Kind) {
     case TModelKind::Tesserine:
-        return {"Tesserine|*.tsn", "*.tsn"};
+        return {"Tesserine|*.tsn|RLE|*.rle|Plaintext|*.cells", "*.tsn"};
     case TModelKind::Evolution:
         return {"Evolution|*.evo", "*.evo"};
     case TModelKind::GameOfLife:
         break;
     }
-    return {"Game Of Life|*.gl", "*.gl"};
+    return {"Game Of Life|*.gl|RLE|*.rle|Plaintext|*.cells", "*.gl"};
 }
 
 } // namespace
@@ -57,22 +60,44 @@ void TForm2::NewModel(TModelKind Kind) {
     ApplyLanguage(FLanguageFile);
 }
 
-// A file of a known kind becomes a new model of that kind, shown before it
-// is read; any other file is read into the model shown. A new model joins
-// its list only once the whole file has been read: one that fails stays
-// shown but unlisted.
 void TForm2::Open1Click() {
-    if (!FFileDialogs->ExecuteOpen(this, OpenDialog1))
+    if (FFileDialogs->ExecuteOpen(this, OpenDialog1))
+        OpenFile(ToStdString(OpenDialog1.FileName));
+}
+
+// A file that fails leaves the inspector on the model shown, and its error
+// names the file when the message does not already.
+void TForm2::OpenFile(const std::string& FileName) {
+    try {
+        ReadFileAsOpened(FileName);
+    } catch (const std::exception& Error) {
+        FInspector->SetInspected(CurrentManager());
+        const std::string fullName =
+            std::filesystem::absolute(FileName).lexically_normal().string();
+        if (std::string(Error.what()).find(fullName) != std::string::npos)
+            throw;
+        throw std::runtime_error(std::string(Error.what()) + "\n\nFile: " + fullName);
+    }
+}
+
+// A pattern file becomes the new model of its pattern. A model file of a
+// known kind becomes a new model of that kind, shown before it is read; any
+// other file is read into the model shown. A new model joins its list only
+// once the whole file has been read: one that fails stays shown but
+// unlisted.
+void TForm2::ReadFileAsOpened(const std::string& FileName) {
+    if (std::unique_ptr<TMatrixManager> pattern = OpenPatternFileAsModel(FileName)) {
+        ShowNewModel(std::move(pattern));
         return;
-    const std::string fileName = ToStdString(OpenDialog1.FileName);
-    std::unique_ptr<TMatrixManager> created = CreateModelForFile(fileName);
+    }
+    std::unique_ptr<TMatrixManager> created = CreateModelForFile(FileName);
     const bool isNew = created != nullptr;
     if (isNew) {
         FUnlistedModels.push_back(std::move(created));
         SetCurrentManager(FUnlistedModels.back().get());
     }
     TMatrixManager& model = *CurrentManager();
-    ReadOpenedModel(model, fileName);
+    ReadOpenedModel(model, FileName);
     FEditedModels.erase(&model);
     FInspector->SetInspected(&model);
     if (isNew) {
@@ -81,6 +106,15 @@ void TForm2::Open1Click() {
         ListBoxOf(KindOf(*owned)).AddModel(std::move(owned));
         HighlightShownModel();
     }
+}
+
+// A model read whole joins the end of its kind's list and is shown.
+void TForm2::ShowNewModel(std::unique_ptr<TMatrixManager> Model) {
+    TMatrixManager* model = Model.get();
+    ListBoxOf(KindOf(*model)).AddModel(std::move(Model));
+    SetCurrentManager(model);
+    FInspector->SetInspected(model);
+    ApplyLanguage(FLanguageFile);
 }
 
 void TForm2::Save1Click() {
@@ -96,7 +130,7 @@ bool TForm2::SaveShownModel() {
     SaveDialog1.FileName = ToQString(model.Caption());
     if (!FFileDialogs->ExecuteSave(this, SaveDialog1))
         return false;
-    SaveModelFile(model, ToStdString(SaveDialog1.FileName));
+    SaveOpenedModel(model, ToStdString(SaveDialog1.FileName));
     FEditedModels.erase(&model);
     return true;
 }

@@ -66,6 +66,11 @@ void TForm2::CreateActions() {
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Move1 = Named(new QAction(QStringLiteral("Move"), this), QStringLiteral("Move1"));
     Exit1 = Named(new QAction(QStringLiteral("Exit"), this), QStringLiteral("Exit1"));
+    CopyPattern1 =
+        Named(new QAction(QStringLiteral("Copy Pattern"), this), QStringLiteral("CopyPattern1"));
+    PastePattern1 =
+        Named(new QAction(QStringLiteral("Paste Pattern"), this), QStringLiteral("PastePattern1"));
+    PastePattern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     English1 = Named(new QAction(QStringLiteral("English"), this), QStringLiteral("English1"));
     TesserineHelp1 = Named(new QAction(QStringLiteral("Tesserine Help"), this),
                            QStringLiteral("TesserineHelp1"));
@@ -86,6 +91,9 @@ void TForm2::CreateMenus() {
     File1->addActions({Copy1, Move1});
     File1->addSeparator();
     File1->addAction(Exit1);
+
+    Edit1 = Named(menuBar()->addMenu(QStringLiteral("&Edit")), QStringLiteral("Edit1"));
+    Edit1->addActions({CopyPattern1, PastePattern1});
 
     View1 = Named(menuBar()->addMenu(QStringLiteral("View")), QStringLiteral("View1"));
     Language1 = Named(View1->addMenu(QStringLiteral("Language")), QStringLiteral("Language1"));
@@ -227,6 +235,8 @@ void TForm2::ConnectCommands() {
     connect(Move1, &QAction::triggered, this, Guarded(this, &TForm2::Move1Click));
     connect(Copy1, &QAction::triggered, this, Guarded(this, &TForm2::Copy1Click));
     connect(Exit1, &QAction::triggered, this, &QWidget::close);
+    connect(CopyPattern1, &QAction::triggered, this, Guarded(this, &TForm2::CopyPattern1Click));
+    connect(PastePattern1, &QAction::triggered, this, Guarded(this, &TForm2::PastePattern1Click));
     connect(English1, &QAction::triggered, this, Guarded([this] { English1Click(English1); }));
     connect(TesserineHelp1, &QAction::triggered, this, Guarded(this, &TForm2::TesserineHelp1Click));
     connect(About1, &QAction::triggered, this, Guarded(this, &TForm2::About1Click));

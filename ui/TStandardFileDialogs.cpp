@@ -43,6 +43,16 @@ QString SuffixOf(const QString& DefaultExt) {
     return suffix;
 }
 
+// The suffix of each filter's first pattern: "Tesserine|*.tsn|RLE|*.rle"
+// gives "tsn" and "rle".
+QStringList FilterSuffixesOf(const QString& Filter) {
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype index = 0; index + 1 < parts.size(); index += 2)
+        result.append(SuffixOf(parts[index + 1].section(QLatin1Char(';'), 0, 0).trimmed()));
+    return result;
+}
+
 } // namespace
 
 bool IsNormalFolder(const QString& Folder) {
@@ -75,6 +85,16 @@ bool TStandardFileDialogs::ExecuteSave(QWidget* Parent, TFileDialogSettings& Dia
     fileDialog.setAcceptMode(QFileDialog::AcceptSave);
     fileDialog.setFileMode(QFileDialog::AnyFile);
     fileDialog.setDefaultSuffix(SuffixOf(Dialog.DefaultExt));
+    // A name typed without extension gets that of the format chosen in the
+    // filter list, so choosing "RLE" saves a pattern.
+    const QStringList filters = NameFiltersOf(Dialog.Filter);
+    const QStringList suffixes = FilterSuffixesOf(Dialog.Filter);
+    QObject::connect(&fileDialog, &QFileDialog::filterSelected, &fileDialog,
+                     [&fileDialog, &filters, &suffixes](const QString& Selected) {
+                         const qsizetype index = filters.indexOf(Selected);
+                         if (index >= 0)
+                             fileDialog.setDefaultSuffix(suffixes[index]);
+                     });
     return Execute(fileDialog, Dialog);
 }
 

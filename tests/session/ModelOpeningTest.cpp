@@ -47,4 +47,14 @@ TEST(ModelOpening, OpensPatternFilesAsTheModelTheirRuleNames) {
     }
 }
 
+TEST(ModelOpening, OnlyPatternFilesOpenAsPatterns) {
+    const std::string seeds = Root + "/tests/storage/pattern-seeds/";
+    const std::unique_ptr<TMatrixManager> glider = OpenPatternFileAsModel(seeds + "glider.rle");
+    ASSERT_NE(glider, nullptr);
+    EXPECT_STREQ(glider->ClassName(), "TGameOfLife");
+    EXPECT_EQ(OpenPatternFileAsModel(Root + "/Tesserine/Cross.tsn"), nullptr);
+    EXPECT_EQ(OpenPatternFileAsModel("notes.txt"), nullptr);
+    EXPECT_THROW(OpenPatternFileAsModel(seeds + "absent.cells"), EFileOpenError);
+}
+
 } // namespace

@@ -141,6 +141,8 @@ void TLanguageWindowTests::SwitchingLanguagesRestoresEveryText() {
     ChooseLanguage(*window, "English");
     const QStringList english = InterfaceTexts(*window);
     QVERIFY(english.contains("Copy BMP to ClipBoard"));
+    QVERIFY(english.contains("&Edit"));
+    QVERIFY(english.contains("Paste Pattern"));
     QVERIFY(english.contains("PixelsMatrix"));
     QVERIFY(!english.contains("Name"));
 

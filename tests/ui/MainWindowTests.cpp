@@ -350,7 +350,8 @@ void TMainWindowTests::openModel() {
 
     QCOMPARE(dialogs->LastShown.Filter,
              QStringLiteral(
-                 "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl"));
+                 "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl|"
+                 "Life patterns|*.rle;*.cells"));
     TMatrixManager* model = window->CurrentManager();
     QCOMPARE(QString::fromLatin1(model->ClassName()), className);
     QCOMPARE(ToQString(model->Caption()), QStringLiteral("Opened"));
@@ -376,13 +377,13 @@ void TMainWindowTests::saveModel_data() {
     QTest::addColumn<int>("kind");
 
     QTest::newRow("Tesserine") << "Tesserine2"
-                               << "Tesserine|*.tsn"
+                               << "Tesserine|*.tsn|RLE|*.rle|Plaintext|*.cells"
                                << "*.tsn" << int(TModelKind::Tesserine);
     QTest::newRow("Evolution") << "Evolution2"
                                << "Evolution|*.evo"
                                << "*.evo" << int(TModelKind::Evolution);
     QTest::newRow("Game Of Life") << "GameOfLife1"
-                                  << "Game Of Life|*.gl"
+                                  << "Game Of Life|*.gl|RLE|*.rle|Plaintext|*.cells"
                                   << "*.gl" << int(TModelKind::GameOfLife);
 }
 
@@ -459,6 +460,9 @@ void TMainWindowTests::unreadableFileShowsAnErrorBox() {
     if (!exists)
         QVERIFY2(watcher.MessageTexts[0].startsWith("Cannot open file \"" + filePath + "\". "),
                  qPrintable(watcher.MessageTexts[0]));
+    QVERIFY2(watcher.MessageTexts[0].contains(QFileInfo(filePath).absoluteFilePath()),
+             qPrintable(watcher.MessageTexts[0]));
+    QCOMPARE(Inspector(*window).Inspected(), window->CurrentManager());
     QCOMPARE(ItemTexts(*window, "lbTesserineList"), QStringList{"Tesserine"});
     QCOMPARE(window->CurrentManager() == shown, fileName.endsWith(".txt"));
     ClickItem(*window, "lbTesserineList", 0);

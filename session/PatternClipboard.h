@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TMatrixManager;
+
+// Patterns on the clipboard, as other Life programs copy and paste them: the
+// window's Edit > Copy Pattern and Paste Pattern. The clipboard itself is the
+// window's; these turn a model into its text and a text into a new model.
+
+// The grid of Model as RLE text (RleTextOf). An Evolution model raises
+// EPatternWriteError, whose text the user sees.
+std::string PatternClipboardText(const TMatrixManager& Model);
+
+// Whether Text reads as RLE rather than plaintext: a header line "x = ..."
+// or a line of runs ending in "!" (plaintext's "!" lines are comments, so a
+// line beginning with "!" does not count).
+bool LooksLikeRle(std::string_view Text);
+
+// A new model of the pattern in Text (ModelOfPattern), read as RLE when it
+// looks like RLE and as plaintext otherwise. Text without any character
+// other than blanks raises EStorageError "The clipboard holds no pattern.";
+// a text that does not follow its format raises the reader's EPatternError.
+std::unique_ptr<TMatrixManager> ModelOfPatternText(std::string_view Text);

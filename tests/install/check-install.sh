@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build in BUILD_DIR under a fresh temporary prefix and checks
+# what the desktop and the installed program rely on: the programs, their
+# data where the window looks for it, a valid .desktop entry, the icon and
+# well-formed MIME types that the entry names.
+set -euo pipefail
+
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+failures=0
+expect_file() {
+  if [[ ! -f "$prefix/$1" ]]; then
+    echo "missing: $1" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+expect_file bin/tesserine
+expect_file bin/tesserine-cli
+for data in Deutsch.lng Russian.lng Tesserine.html TesserineRu.html help/MainWindow.png \
+  Tesserine/Cross.tsn; do
+  expect_file "share/tesserine/$data"
+done
+for folder in Tesserine Evolution GameOfLife; do
+  if ! compgen -G "$prefix/share/tesserine/$folder/*" >/dev/null; then
+    echo "empty sample folder: $folder" >&2
+    failures=$((failures + 1))
+  fi
+done
+desktop=share/applications/tesserine.desktop
+mime=share/mime/packages/tesserine.xml
+icon=share/icons/hicolor/scalable/apps/tesserine.svg
+expect_file "$desktop"
+expect_file "$mime"
+expect_file "$icon"
+((failures == 0)) || exit 1
+
+desktop-file-validate "$prefix/$desktop"
+xmllint --noout "$prefix/$mime" "$prefix/$icon"
+grep -qx 'Exec=tesserine %F' "$prefix/$desktop"
+for extension in tsn evo gl; do
+  type=$(xmllint --xpath \
+    "string(//*[local-name()='glob'][@pattern='*.$extension']/../@type)" "$prefix/$mime")
+  if [[ -z "$type" ]] || ! grep -q "^MimeType=.*$type;" "$prefix/$desktop"; then
+    echo "no MIME type for .$extension in both the XML and the .desktop entry" >&2
+    exit 1
+  fi
+done
+echo "installed and checked under $prefix"

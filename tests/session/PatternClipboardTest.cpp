@@ -1,0 +1,61 @@
+#include "PatternClipboard.h"
+
+#include "EPatternError.h"
+#include "TCellCode.h"
+#include "TMatrixManager.h"
+#include "TModelKind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(PatternClipboard, TellsRleFromPlaintext) {
+    const std::pair<const char*, bool> cases[] = {
+        {"x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", true},
+        {"  x=3,y=1\r\n3o\r\n", true},
+        {"#N Glider\nbo$2bo$3o!", true},
+        {"bo$2bo$\n3o!  \n", true},
+        {"!Name: Glider\n.O\n..O\nOOO\n", false},
+        {"!\n.O.\n", false},
+        {"OOO\n", false},
+        {"", false},
+    };
+    for (const auto& [text, isRle] : cases)
+        EXPECT_EQ(LooksLikeRle(text), isRle) << text;
+}
+
+TEST(PatternClipboard, CopiedTextPastesAsTheSameGrid) {
+    const std::unique_ptr<TMatrixManager> copied =
+        ModelOfPatternText("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+    copied->SetCellCode(0, 0, ccActive);
+    const std::unique_ptr<TMatrixManager> pasted =
+        ModelOfPatternText(PatternClipboardText(*copied));
+    EXPECT_EQ(KindOf(*pasted), TModelKind::GameOfLife);
+    EXPECT_EQ(pasted->PixelsMatrix(), copied->PixelsMatrix());
+    EXPECT_EQ(pasted->FirstMatrix(), pasted->PixelsMatrix());
+}
+
+TEST(PatternClipboard, PlaintextPastesAsAGameOfLifeModel) {
+    const std::unique_ptr<TMatrixManager> model = ModelOfPatternText("!Name: Blinker\nOOO\n");
+    EXPECT_EQ(KindOf(*model), TModelKind::GameOfLife);
+    EXPECT_EQ(model->Caption(), "Blinker");
+    EXPECT_EQ(model->ActivePixelsCount(), 3);
+}
+
+TEST(PatternClipboard, TextWithoutAPatternIsRefused) {
+    try {
+        ModelOfPatternText(" \r\n\t");
+        FAIL() << "blank text pasted";
+    } catch (const EStorageError& error) {
+        EXPECT_STREQ(error.what(), "The clipboard holds no pattern.");
+    }
+    EXPECT_THROW(ModelOfPatternText("Dear diary,\n"), EPatternError);
+}
+
+TEST(PatternClipboard, AnEvolutionModelHasNoPatternText) {
+    EXPECT_THROW(PatternClipboardText(*CreateModel(TModelKind::Evolution)), EPatternWriteError);
+}
+
+} // namespace

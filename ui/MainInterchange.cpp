@@ -1,0 +1,55 @@
+#include "Main.h"
+
+#include "PatternClipboard.h"
+#include "TApplication.h"
+#include "TextConversion.h"
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// The local files among the dropped URLs, in their order.
+QStringList LocalFilesOf(const QMimeData& Data) {
+    QStringList fileNames;
+    for (const QUrl& url : Data.urls())
+        if (url.isLocalFile())
+            fileNames.append(url.toLocalFile());
+    return fileNames;
+}
+
+} // namespace
+
+void TForm2::CopyPattern1Click() {
+    QGuiApplication::clipboard()->setText(ToQString(PatternClipboardText(*CurrentManager())));
+}
+
+// A pasted model is hand-made work until it is saved.
+void TForm2::PastePattern1Click() {
+    ShowNewModel(ModelOfPatternText(ToStdString(QGuiApplication::clipboard()->text())));
+    FEditedModels.insert(CurrentManager());
+}
+
+// Each file is a command of its own, so one error box does not stop the
+// files after it.
+void TForm2::OpenFiles(const QStringList& FileNames) {
+    for (const QString& fileName : FileNames)
+        TApplication::RunCommand([&] { OpenFile(ToStdString(fileName)); });
+}
+
+void TForm2::dragEnterEvent(QDragEnterEvent* Event) {
+    if (!LocalFilesOf(*Event->mimeData()).isEmpty())
+        Event->acceptProposedAction();
+}
+
+void TForm2::dropEvent(QDropEvent* Event) {
+    const QStringList fileNames = LocalFilesOf(*Event->mimeData());
+    if (fileNames.isEmpty())
+        return;
+    Event->acceptProposedAction();
+    OpenFiles(fileNames);
+}
