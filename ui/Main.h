@@ -3,9 +3,9 @@
 #include "TFileDialogs.h"
 #include "TGifSession.h"
 #include "TMatrixPanel.h"
-#include "TQtTranslations.h"
 #include "TModelKind.h"
 #include "TModelList.h"
+#include "TQtTranslations.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     int Delay() const { return FDelay; }
     int GifMode() const { return int(FGifSession.Mode()); }
     const TGifRecorder& GifRecorder() const { return FGifSession.Recorder(); }
+    // How long a GIF save runs before its progress dialog shows; tests that
+    // cancel a save through the dialog show it at once.
+    void SetSaveProgressDelay(int Milliseconds) { FSaveProgressDelayMs = Milliseconds; }
     const QString& LanguageFile() const { return FLanguageFile; }
     const QString& FasterCaption() const { return FFasterCaption; }
 
@@ -87,6 +91,9 @@ private:
     void SetCurrentManager(TMatrixManager* Model);
     void MatrixChanged();
     void ShowCounters();
+    // Tells in the status bar that the shown model's history has dropped its
+    // oldest moves, so that Back goes no further.
+    void ReportDroppedHistory();
     void HighlightShownModel();
     void HideNameItem();
 
@@ -159,6 +166,10 @@ private:
     TFileDialogSettings OpenDialog1;
     TFileDialogSettings SaveDialog1;
     QString FLastGifFileName;
+    // A short save shows no dialog at all.
+    int FSaveProgressDelayMs = 500;
+    // The models whose dropped history the status bar has told of.
+    std::set<const TMatrixManager*> FModelsWithDroppedHistory;
     bool FRunLoopActive = false;
     QEventLoop* FPauseLoop = nullptr;
 
