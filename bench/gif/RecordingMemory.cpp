@@ -1,8 +1,10 @@
 // Peak memory of a long recording: 200 frames of a 1024 x 1024 Game of Life
 // soup (30 % Active) at one pixel per cell, recorded as the window records an
 // animation and saved. Target: the peak resident size at most 64 MB plus
-// twice the GIF file's size. Run from a release build:
-//   gif_recording_memory [output.gif]
+// twice the GIF file's size. At one pixel per cell the panel paints every
+// cell as border, so the frames are black; a PixelSize of 3 or more shows the
+// cells themselves. Run from a release build:
+//   gif_recording_memory [output.gif [PixelSize]]
 #include "TGameOfLife.h"
 #include "TGifSession.h"
 #include "TMatrixPanel.h"
@@ -44,10 +46,11 @@ int main(int ArgumentCount, char** ArgumentValues) {
         ArgumentCount > 1
             ? ArgumentValues[1]
             : (std::filesystem::temp_directory_path() / "tesserine-recording-memory.gif").string();
+    const int pixelSize = ArgumentCount > 2 ? std::stoi(ArgumentValues[2]) : 1;
     TGameOfLife model;
     model.SetRows(Side);
     model.SetColumns(Side);
-    model.SetPixelSize(1);
+    model.SetPixelSize(pixelSize);
     FillSoup(model);
     TMatrixPanel panel;
     panel.SetManager(&model);
