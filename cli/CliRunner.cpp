@@ -1,17 +1,31 @@
 #include "CliRunner.h"
 
 #include "CounterTexts.h"
+#include "EOutputError.h"
 #include "ModelOpening.h"
 #include "TGifSession.h"
 #include "TMatrixManager.h"
 #include "TMatrixPanel.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
+#include <string>
 
 namespace {
 
+// Each line goes out at once, so that an output that cannot be written (a
+// full disk) stops the run there with the reason, rather than after moves
+// whose statistics are lost.
 void PrintStatistics(const TMatrixManager& Model, std::ostream& Output) {
+    errno = 0;
     Output << MovesCounterText(Model) << '\t' << ActivePixelsCounterText(Model) << '\n';
+    Output.flush();
+    if (!Output) {
+        const int reason = errno;
+        throw EOutputError("Cannot write the statistics: " +
+                           std::string(reason != 0 ? std::strerror(reason) : "Output error"));
+    }
 }
 
 // "BeginAnimation" with the model shown: showing it records nothing, its
@@ -36,6 +50,8 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
     TMatrixPanel panel;
     TGifSession gif(panel);
     const std::unique_ptr<TMatrixManager> model = OpenModelFile(Options.ModelFile);
+    // Nothing here steps back.
+    model->SetKeepsHistory(false);
     if (Options.GifFile)
         BeginAnimation(*model, panel, gif);
     if (Options.Stats)

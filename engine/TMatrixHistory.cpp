@@ -5,6 +5,8 @@
 
 void TMatrixHistory::Clear() {
     FEntries.clear();
+    FBudgetedBytes = 0;
+    FDroppedCount = 0;
     FLastWalls.reset();
     FLastWallVersionKnown = false;
     FLastEntryGridChangeKnown = false;
@@ -15,20 +17,21 @@ void TMatrixHistory::AppendText(std::string Matrix, std::int32_t MoveNumber, con
     const bool completeGrid = std::int64_t(Matrix.size()) == Grid.CellCount() &&
                               Grid.FirstInvalidPosition(Matrix) == Grid.CellCount();
     if (!completeGrid) {
-        FEntries.push_back(TEntry{MoveNumber, 0, 0, 0, {}, nullptr, std::move(Matrix)});
+        Push(TEntry{MoveNumber, 0, 0, 0, {}, nullptr, std::move(Matrix)}, FLastWalls.get());
         return;
     }
     TBitGrid decoded;
     decoded.Reset(Grid.Rows(), Grid.Columns());
     decoded.Decode(Matrix);
-    FEntries.push_back(
-        TEntry{MoveNumber,
-               Grid.Rows(),
-               Grid.Columns(),
-               0,
-               TBitPacking::Pack(decoded.ActivePlane(), Grid.Rows(), Grid.Columns()),
-               SharedWalls(TBitPacking::Pack(decoded.WallPlane(), Grid.Rows(), Grid.Columns())),
-               {}});
+    const TBits* wallsBefore = FLastWalls.get();
+    Push(TEntry{MoveNumber,
+                Grid.Rows(),
+                Grid.Columns(),
+                0,
+                TBitPacking::Pack(decoded.ActivePlane(), Grid.Rows(), Grid.Columns()),
+                SharedWalls(TBitPacking::Pack(decoded.WallPlane(), Grid.Rows(), Grid.Columns())),
+                {}},
+         wallsBefore);
     FLastWallVersionKnown = false;
 }
 
@@ -39,6 +42,7 @@ bool TMatrixHistory::GridHoldsLastEntry(const TBitGrid& Grid) const {
 
 void TMatrixHistory::AppendMove(const TBitGrid& Grid, std::int32_t MoveNumber, bool FromLastEntry) {
     TEntry entry{MoveNumber, Grid.Rows(), Grid.Columns(), 0, {}, nullptr, {}};
+    const TBits* wallsBefore = FLastWalls.get();
     if (FromLastEntry && FEntries.back().Depth + 1 < KeyInterval) {
         entry.Depth = FEntries.back().Depth + 1;
         entry.Walls = FEntries.back().Walls;
@@ -46,8 +50,39 @@ void TMatrixHistory::AppendMove(const TBitGrid& Grid, std::int32_t MoveNumber, b
         entry.Active = TBitPacking::Pack(Grid.ActivePlane(), Grid.Rows(), Grid.Columns());
         entry.Walls = WallsOf(Grid);
     }
-    FEntries.push_back(std::move(entry));
+    Push(std::move(entry), wallsBefore);
     MarkGridHoldsLast(Grid);
+}
+
+void TMatrixHistory::Push(TEntry Entry, const TBits* WallsBefore) {
+    Entry.Bytes =
+        sizeof(TEntry) + Entry.Active.capacity() * sizeof(TBitGrid::TWord) + Entry.Text.capacity();
+    if (Entry.Walls && Entry.Walls.get() != WallsBefore)
+        Entry.Bytes += Entry.Walls->capacity() * sizeof(TBitGrid::TWord);
+    FBudgetedBytes += Entry.Bytes;
+    FEntries.push_back(std::move(Entry));
+    DropOldestPastBudget();
+}
+
+void TMatrixHistory::SetMemoryBudget(std::size_t Bytes) {
+    FMemoryBudget = Bytes;
+    DropOldestPastBudget();
+}
+
+// An entry of depth 0 starts a chain; the entries before it are needed by
+// nothing after it.
+void TMatrixHistory::DropOldestPastBudget() {
+    while (FBudgetedBytes > FMemoryBudget) {
+        std::size_t nextChain = 1;
+        while (nextChain < FEntries.size() && FEntries[nextChain].Depth != 0)
+            ++nextChain;
+        if (nextChain >= FEntries.size())
+            return;
+        for (std::size_t index = 0; index < nextChain; ++index)
+            FBudgetedBytes -= FEntries[index].Bytes;
+        FEntries.erase(FEntries.begin(), FEntries.begin() + std::ptrdiff_t(nextChain));
+        FDroppedCount += nextChain;
+    }
 }
 
 std::shared_ptr<const TMatrixHistory::TBits> TMatrixHistory::WallsOf(const TBitGrid& Grid) {
@@ -65,8 +100,10 @@ std::shared_ptr<const TMatrixHistory::TBits> TMatrixHistory::SharedWalls(TBits W
 }
 
 void TMatrixHistory::RemoveLast() {
-    if (!FEntries.empty())
+    if (!FEntries.empty()) {
+        FBudgetedBytes -= FEntries.back().Bytes;
         FEntries.pop_back();
+    }
     FLastEntryGridChangeKnown = false;
 }
 
@@ -102,7 +139,7 @@ bool TMatrixHistory::RestoreInto(std::size_t Index, TBitGrid& Grid) const {
 }
 
 std::size_t TMatrixHistory::MemoryBytes() const {
-    std::size_t bytes = FEntries.capacity() * sizeof(TEntry);
+    std::size_t bytes = FEntries.size() * sizeof(TEntry);
     const TBits* countedWalls = nullptr;
     for (const TEntry& entry : FEntries) {
         bytes += entry.Active.capacity() * sizeof(TBitGrid::TWord);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +29,22 @@ struct THistoryEntry {
 // KeyInterval-th entry of such a chain holds its cells again, which bounds
 // the cost of stepping back. Any other text (a first state of other
 // dimensions, a bad or empty text) is kept as it was given.
+//
+// The entries stay within a memory budget: once they pass it, the oldest are
+// dropped, a whole chain at a time (an entry that holds its cells and the
+// recomputed ones after it), so that every entry kept still gives back its
+// exact state. The newest chain is never dropped.
 class TMatrixHistory {
 public:
+    static constexpr std::size_t DefaultMemoryBudget = std::size_t(1) << 30;
+
+    // Forgets every entry; the count of dropped entries starts again.
     void Clear();
+    // Drops old entries at once when they already pass the new budget.
+    void SetMemoryBudget(std::size_t Bytes);
+    std::size_t MemoryBudget() const { return FMemoryBudget; }
+    // The entries dropped for the budget since the last Clear.
+    std::size_t DroppedCount() const { return FDroppedCount; }
     // Records a text; Grid gives the dimensions it is compressed for.
     void AppendText(std::string Matrix, std::int32_t MoveNumber, const TBitGrid& Grid);
     // Whether Grid has not changed since it last held the state of the last
@@ -50,6 +64,9 @@ public:
     bool RestoreInto(std::size_t Index, TBitGrid& Grid) const;
     // Heap bytes held by the entries, counting each shared wall plane once.
     std::size_t MemoryBytes() const;
+    // The bytes the budget is measured against, kept as entries come and go:
+    // each entry with the wall plane it was the first to use.
+    std::size_t BudgetedBytes() const { return FBudgetedBytes; }
 
 private:
     // Longest run of recomputed entries plus one: stepping back recomputes
@@ -68,14 +85,23 @@ private:
         // None for a text kept as given.
         std::shared_ptr<const TBits> Walls;
         std::string Text;
+        // What the entry counts against the budget.
+        std::size_t Bytes = 0;
     };
 
     // The walls of the last shared plane when they equal Walls, else a new
     // shared copy.
     std::shared_ptr<const TBits> SharedWalls(TBits Walls);
     std::shared_ptr<const TBits> WallsOf(const TBitGrid& Grid);
+    // Records the entry with its bytes, then keeps to the budget.
+    void Push(TEntry Entry, const TBits* WallsBefore);
+    void DropOldestPastBudget();
 
-    std::vector<TEntry> FEntries;
+    // A deque, as entries leave at the front once the budget is reached.
+    std::deque<TEntry> FEntries;
+    std::size_t FMemoryBudget = DefaultMemoryBudget;
+    std::size_t FBudgetedBytes = 0;
+    std::size_t FDroppedCount = 0;
     std::shared_ptr<const TBits> FLastWalls;
     // The grid wall version FLastWalls was last known to match.
     std::uint64_t FLastWallVersion = 0;

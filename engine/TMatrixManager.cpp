@@ -141,7 +141,8 @@ void TMatrixManager::DoMove() {
     ++FMoveCount;
     StoreNextGeneration();
     ApplyCounterRule(GridEqualsFirstMatrix());
-    FHistory.AppendMove(FGrid, FMoveCount, fromLastEntry);
+    if (FKeepsHistory)
+        FHistory.AppendMove(FGrid, FMoveCount, fromLastEntry);
     NotifyMatrixChanged();
 }
 
@@ -186,7 +187,14 @@ void TMatrixManager::SetFirstMatrix(std::string_view Value) {
     FFirstMatrix = std::string(Value);
     FFirstGridCurrent = false;
     FHistory.Clear();
-    FHistory.AppendText(FFirstMatrix, 0, FGrid);
+    if (FKeepsHistory)
+        FHistory.AppendText(FFirstMatrix, 0, FGrid);
+}
+
+void TMatrixManager::SetKeepsHistory(bool Value) {
+    FKeepsHistory = Value;
+    if (!Value)
+        FHistory.Clear();
 }
 
 int TMatrixManager::ActivePixelsCount() const {

@@ -80,6 +80,16 @@ public:
     THistoryEntry HistoryEntry(std::size_t Index) const;
     // Heap bytes the history holds, for measuring its cost.
     std::size_t HistoryMemoryBytes() const { return FHistory.MemoryBytes(); }
+    // The history keeps to this many bytes (TMatrixHistory::DefaultMemoryBudget
+    // unless set) by dropping its oldest moves: MoveBack then stops at the
+    // oldest move kept, while the first state stays in FirstMatrix.
+    void SetHistoryBudget(std::size_t Bytes) { FHistory.SetMemoryBudget(Bytes); }
+    // The moves dropped from the history for its budget since it last began.
+    std::size_t HistoryDroppedCount() const { return FHistory.DroppedCount(); }
+    // A model that is never stepped back (the command-line tool's) keeps no
+    // history at all; the counter still returns to 0 at the first state.
+    void SetKeepsHistory(bool Value);
+    bool KeepsHistory() const { return FKeepsHistory; }
 
     // Cell access. CellCode gives ccEmpty for a colony cell; CellObject gives
     // the colony that owns the cell, or nullptr. SetCellCode writes a code
@@ -135,6 +145,7 @@ private:
 
     TMatrixChangeSignal FMatrixChanged;
     TMatrixHistory FHistory;
+    bool FKeepsHistory = true;
     // FFirstMatrix decoded for the current dimensions, made when first needed.
     mutable TBitGrid FFirstGrid;
     mutable bool FFirstGridCurrent = false;

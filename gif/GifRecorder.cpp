@@ -4,10 +4,12 @@
 #include "TGIFAppExtNSLoop.h"
 #include "TGIFGraphicControlExtension.h"
 
+#include <new>
 #include <stdexcept>
 
 void TGifRecorder::BeginGifAnimation(std::int32_t Width, std::int32_t Height) {
     FWorkingGif.reset();
+    FRecordedBytes = 0;
     auto image = std::make_unique<TGIFImage>();
     image->SetScreenWidth(Width);
     image->SetScreenHeight(Height);
@@ -23,11 +25,29 @@ TGIFImage& TGifRecorder::Working() const {
     return *FWorkingGif;
 }
 
+std::string TGifRecorder::NotEnoughMemoryText(int FramesKept) {
+    return "Not enough memory to record another frame; the " + std::to_string(FramesKept) +
+           " frames recorded so far are kept";
+}
+
 std::int32_t TGifRecorder::AddGifFrame(const TBitmap& Graphic, bool Transparent,
                                        std::uint16_t DelayMs) {
     TGIFImage& image = Working();
-    const int index = image.AppendFrame(Graphic);
-    TGIFSubImage& frame = *image.FrameList[std::size_t(index)];
+    const std::size_t framesBefore = image.FrameList.size();
+    try {
+        AddFrame(image, Graphic, Transparent, DelayMs);
+    } catch (const std::bad_alloc&) {
+        image.FrameList.resize(framesBefore);
+        throw GIFException(NotEnoughMemoryText(int(framesBefore)));
+    }
+    return std::int32_t(framesBefore);
+}
+
+// A budget passed counts as memory run out, so that both end the same way.
+void TGifRecorder::AddFrame(TGIFImage& Image, const TBitmap& Graphic, bool Transparent,
+                            std::uint16_t DelayMs) {
+    const int index = Image.AppendFrame(Graphic);
+    TGIFSubImage& frame = *Image.FrameList[std::size_t(index)];
     if (index == 0) {
         auto loop = std::make_unique<TGIFAppExtNSLoop>(frame);
         loop->LoopCount = 0;
@@ -40,27 +60,35 @@ std::int32_t TGifRecorder::AddGifFrame(const TBitmap& Graphic, bool Transparent,
         control->SetTransparentIndex(BottomLeftIndex(frame));
     }
     frame.AppendExtension(std::move(control));
-    return index;
+    frame.CodeImageData();
+    if (frame.CodedSize() > FMemoryBudget - FRecordedBytes)
+        throw std::bad_alloc();
+    FRecordedBytes += frame.CodedSize();
 }
 
-std::unique_ptr<TGIFImage> TGifRecorder::CopyOfWorkingGif() const {
-    auto copy = std::make_unique<TGIFImage>();
-    copy->CopyFrom(Working());
-    return copy;
+// The recording used to be handed over and saved as a copy, and a copy holds
+// nothing of an empty frame, not even its extensions: the files stay as they
+// were.
+void TGifRecorder::DropExtensionsOfEmptyFrames() const {
+    for (const auto& frame : Working().FrameList)
+        if (frame->Empty())
+            frame->ExtensionList.clear();
 }
 
 std::unique_ptr<TGIFImage> TGifRecorder::EndGifAnimation() {
-    std::unique_ptr<TGIFImage> copy = CopyOfWorkingGif();
-    FWorkingGif.reset();
-    return copy;
+    DropExtensionsOfEmptyFrames();
+    FRecordedBytes = 0;
+    return std::move(FWorkingGif);
 }
 
-void TGifRecorder::SaveGifAnimation(const std::string& FileName) {
-    const std::unique_ptr<TGIFImage> image = CopyOfWorkingGif();
-    if (image->ScreenWidth() == 0 || image->ScreenHeight() == 0)
+void TGifRecorder::SaveGifAnimation(const std::string& FileName, const TSaveProgress& Progress) {
+    TGIFImage& image = Working();
+    if (image.ScreenWidth() == 0 || image.ScreenHeight() == 0)
         throw GIFException(GIFMessages::NoPixelsToSave);
-    image->SaveToFile(FileName);
+    DropExtensionsOfEmptyFrames();
+    image.SaveToFile(FileName, Progress);
     FWorkingGif.reset();
+    FRecordedBytes = 0;
 }
 
 std::uint8_t TGifRecorder::BottomLeftIndex(const TGIFSubImage& Frame) {

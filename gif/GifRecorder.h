@@ -1,8 +1,11 @@
 #pragma once
 
 #include "TGIFImage.h"
+#include "TSaveProgress.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -11,8 +14,11 @@ class TBitmap;
 // Records pictures as the frames of a GIF image: a still, frames collected one
 // by one, or an animation with a frame per redraw. Owns the working image from
 // BeginGifAnimation until the recording ends. The window and the command-line
-// tool each own one recorder. Errors of the GIF classes and of files pass on
-// to the caller.
+// tool each own one recorder. Each frame's image data is coded as it is
+// added, so a recording holds about the size of its file rather than a byte
+// per pixel of every frame. Running out of memory while adding a frame raises
+// GIFException with a text that says so; the frames recorded before stay.
+// Errors of the GIF classes and of files pass on to the caller.
 class TGifRecorder {
 public:
     // Every caller records frames of this delay, without transparency.
@@ -20,27 +26,45 @@ public:
 
     // Drops any working image and starts a new one with this screen size.
     void BeginGifAnimation(std::int32_t Width, std::int32_t Height);
-    // Adds the picture as a frame, colour-reduced now; the first frame also
-    // gets the loop extension. Returns the frame's index. Needs a working image.
+    // Adds the picture as a frame, colour-reduced and coded now; the first
+    // frame also gets the loop extension. Returns the frame's index. Needs a
+    // working image. When memory runs out, or the frames' coded data would
+    // pass the memory budget, no frame is added and GIFException says how
+    // many frames are kept.
     std::int32_t AddGifFrame(const TBitmap& Graphic, bool Transparent, std::uint16_t DelayMs);
-    // Ends the recording and hands a copy of the working image to the caller.
+    // Ends the recording and hands the working image to the caller.
     std::unique_ptr<TGIFImage> EndGifAnimation();
     // Writes the recording to FileName as EndGifAnimation would give it, and
-    // ends the recording only once the file is written: after a failure every
-    // frame is still there, so the user can choose another file. A recording
-    // whose screen has no pixels raises GIFException NoPixelsToSave and
-    // touches no file.
-    void SaveGifAnimation(const std::string& FileName);
+    // ends the recording only once the file is written: after a failure, or
+    // a cancel through Progress (EGifSaveCancelled), every frame is still
+    // there and the file as it was, so the user can choose another file. A
+    // recording whose screen has no pixels raises GIFException
+    // NoPixelsToSave and touches no file.
+    void SaveGifAnimation(const std::string& FileName, const TSaveProgress& Progress = {});
 
     bool HasWorkingGif() const { return FWorkingGif != nullptr; }
     const TGIFImage* WorkingGif() const { return FWorkingGif.get(); }
+    // The frames recorded, 0 without a working image.
+    int FrameCount() const { return FWorkingGif ? int(FWorkingGif->FrameList.size()) : 0; }
+    // The bytes of coded image data the recording holds.
+    std::size_t RecordedBytes() const { return FRecordedBytes; }
+    // The most coded image data a recording may hold; unlimited unless set.
+    void SetMemoryBudget(std::size_t Bytes) { FMemoryBudget = Bytes; }
+
+    // "Not enough memory to record another frame; the N frames recorded so
+    // far are kept".
+    static std::string NotEnoughMemoryText(int FramesKept);
 
     // The colour index of the bottom left pixel of the frame.
     static std::uint8_t BottomLeftIndex(const TGIFSubImage& Frame);
 
 private:
     TGIFImage& Working() const;
-    std::unique_ptr<TGIFImage> CopyOfWorkingGif() const;
+    void DropExtensionsOfEmptyFrames() const;
+    void AddFrame(TGIFImage& Image, const TBitmap& Graphic, bool Transparent,
+                  std::uint16_t DelayMs);
 
     std::unique_ptr<TGIFImage> FWorkingGif;
+    std::size_t FRecordedBytes = 0;
+    std::size_t FMemoryBudget = std::numeric_limits<std::size_t>::max();
 };

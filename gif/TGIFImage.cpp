@@ -2,6 +2,7 @@
 
 #include "EFileReplaceError.h"
 #include "EGIFCreateError.h"
+#include "EGifSaveCancelled.h"
 #include "FileReplacement.h"
 #include "GIFException.h"
 #include "TGIFStream.h"
@@ -110,24 +111,29 @@ void TGIFImage::Warn(int Severity, const std::string& Message) {
         OnWarning(*this, Severity, Message);
 }
 
-void TGIFImage::SaveToStream(std::ostream& Stream) {
+void TGIFImage::SaveToStream(std::ostream& Stream, const TSaveProgress& Progress) {
     TGIFStream stream(Stream);
     ScreenHeader.SaveToStream(stream);
-    for (const auto& frame : FrameList)
-        frame->SaveToStream(stream);
+    const int frameCount = int(FrameList.size());
+    for (int written = 0; written < frameCount;) {
+        FrameList[std::size_t(written)]->SaveToStream(stream);
+        ++written;
+        if (Progress && !Progress(written, frameCount))
+            throw EGifSaveCancelled();
+    }
     TGIFTrailer(this).SaveToStream(stream);
 }
 
 // With badbit among the stream's exceptions, a failed write raises the file's
 // own error, with the system's reason, out of the stream instead of a bare
 // stream failure.
-void TGIFImage::SaveToFile(const std::string& FileName) {
+void TGIFImage::SaveToFile(const std::string& FileName, const TSaveProgress& Progress) {
     try {
-        ReplaceFile(FileName, [this](TOutputFile& File) {
+        ReplaceFile(FileName, [this, &Progress](TOutputFile& File) {
             TOutputFileBuffer buffer(File);
             std::ostream stream(&buffer);
             stream.exceptions(std::ios_base::badbit);
-            SaveToStream(stream);
+            SaveToStream(stream, Progress);
             buffer.WritePending();
         });
     } catch (const EFileReplaceError& error) {

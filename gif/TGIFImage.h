@@ -2,6 +2,7 @@
 
 #include "TGIFHeader.h"
 #include "TGIFSubImage.h"
+#include "TSaveProgress.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,9 +63,12 @@ public:
     void FitScreenTo(const TGIFSubImage& Frame);
     void Warn(int Severity, const std::string& Message);
 
-    void SaveToStream(std::ostream& Stream);
+    // Progress, when set, is told after every frame; when it returns false
+    // the save stops with EGifSaveCancelled.
+    void SaveToStream(std::ostream& Stream, const TSaveProgress& Progress = {});
     // Streams the image into FileName through ReplaceFile (see
-    // FileReplacement.h), so a failure never damages an existing file.
-    // Raises GIFException, or EGIFCreateError for file errors.
-    void SaveToFile(const std::string& FileName);
+    // FileReplacement.h), so a failure or a cancel never damages an existing
+    // file. Raises GIFException, EGifSaveCancelled, or EGIFCreateError for
+    // file errors.
+    void SaveToFile(const std::string& FileName, const TSaveProgress& Progress = {});
 };

@@ -8,6 +8,10 @@
 #include "TGIFStream.h"
 #include "TLZWEncoder.h"
 
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
 namespace {
 constexpr std::uint8_t LocalTableFlag = 0x80;
 constexpr std::uint8_t SortedFlag = 0x20;
@@ -27,6 +31,8 @@ void TGIFSubImage::Clear() {
     LocalColours.Clear();
     PixelIndices.clear();
     PixelIndices.shrink_to_fit();
+    FCodedImageData.clear();
+    FCodedImageData.shrink_to_fit();
     Descriptor.Width = 0;
     Descriptor.Height = 0;
     FTransparent = false;
@@ -56,11 +62,25 @@ void TGIFSubImage::TakeBitmap(const TBitmap& Bitmap) {
 std::uint8_t TGIFSubImage::PixelIndexAt(int Column, int Row) const {
     if (Column < 0 || Column >= Width() || Row < 0 || Row >= Height())
         throw GIFException(GIFMessages::InvalidPixelCoordinates);
+    if (PixelIndices.empty())
+        throw std::logic_error("The frame's pixels are coded and cannot be read");
     return PixelIndices[std::size_t(Row) * std::size_t(Width()) + std::size_t(Column)];
 }
 
 void TGIFSubImage::AppendExtension(std::unique_ptr<TGIFExtension> Extension) {
     ExtensionList.push_back(std::move(Extension));
+}
+
+void TGIFSubImage::CodeImageData() {
+    if (LocalColours.Count() == 0 || PixelIndices.empty())
+        return;
+    std::ostringstream coded;
+    TGIFStream stream(coded);
+    WriteImageData(stream);
+    const std::string bytes = std::move(coded).str();
+    FCodedImageData.assign(bytes.begin(), bytes.end());
+    PixelIndices.clear();
+    PixelIndices.shrink_to_fit();
 }
 
 const TGIFColorMap& TGIFSubImage::ActiveColours() const {
@@ -76,6 +96,7 @@ void TGIFSubImage::CopyFrom(const TGIFSubImage& Source) {
     Descriptor = Source.Descriptor;
     FTransparent = Source.FTransparent;
     PixelIndices = Source.PixelIndices;
+    FCodedImageData = Source.FCodedImageData;
     LocalColours = Source.LocalColours;
     for (const auto& extension : Source.ExtensionList)
         ExtensionList.push_back(extension->CloneFor(*this));
@@ -106,6 +127,10 @@ void TGIFSubImage::WriteDescriptor(TGIFStream& Stream) const {
 }
 
 void TGIFSubImage::WriteImageData(TGIFStream& Stream) const {
+    if (!FCodedImageData.empty()) {
+        Stream.WriteBytes(FCodedImageData.data(), FCodedImageData.size());
+        return;
+    }
     int colourCount = LocalColours.Count();
     int colourBits = LocalColours.ColourBits();
     if (colourCount == 0) {

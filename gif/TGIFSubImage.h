@@ -5,6 +5,7 @@
 #include "TGIFItem.h"
 #include "TPixelIndices.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,7 +30,9 @@ using TGIFExtensionList = std::vector<std::unique_ptr<TGIFExtension>>;
 // One frame of a GIF image: its descriptor, local colour table, pixel indices
 // (one byte per pixel, rows from the top) and extension blocks, which it owns.
 // The indices with the local table are the colour-reduced picture the frame
-// was built from.
+// was built from. A frame may instead keep its image data already coded
+// (CodeImageData), a fraction of the indices' size, so that a long recording
+// fits in memory; it then writes those bytes and has no indices to read.
 class TGIFSubImage : public TGIFItem {
 public:
     explicit TGIFSubImage(TGIFImage* Image) : TGIFItem(Image) {}
@@ -42,15 +45,25 @@ public:
 
     int Width() const { return Descriptor.Width; }
     int Height() const { return Descriptor.Height; }
-    bool Empty() const { return PixelIndices.empty() || Width() == 0 || Height() == 0; }
+    bool Empty() const {
+        return (PixelIndices.empty() && FCodedImageData.empty()) || Width() == 0 || Height() == 0;
+    }
 
     // Rebuilds the frame from a colour-reduced copy of the picture. The
     // image's screen grows to hold the frame. A picture wider or higher than
     // 65535 pixels raises GIFException and leaves the frame as it was.
     void TakeBitmap(const TBitmap& Bitmap);
-    // Raises GIFException "Invalid pixel coordinates" outside the frame.
+    // Raises GIFException "Invalid pixel coordinates" outside the frame, and
+    // std::logic_error once the pixels are coded.
     std::uint8_t PixelIndexAt(int Column, int Row) const;
     void AppendExtension(std::unique_ptr<TGIFExtension> Extension);
+    // Codes the indices now, exactly as a save would, keeps the coded bytes and
+    // releases the indices. Only a frame with its own colour table is coded:
+    // without one the code size depends on the tables of the image's other
+    // frames, so such a frame and an empty one stay as they are.
+    void CodeImageData();
+    // The bytes of the coded image data, 0 before CodeImageData.
+    std::size_t CodedSize() const { return FCodedImageData.size(); }
     // The local table, or the global one when the frame has no table of its own.
     const TGIFColorMap& ActiveColours() const;
     // Makes this frame a copy of Source; of an empty frame nothing is copied.
@@ -77,4 +90,5 @@ private:
 
     bool FTransparent = false;
     TGIFGraphicControlExtension* FGraphicControlExtension = nullptr;
+    std::vector<std::uint8_t> FCodedImageData;
 };

@@ -44,8 +44,8 @@ void TGifSession::RecordShownPictureIfIdle() {
     AddShownPicture();
 }
 
-void TGifSession::Save(const std::string& FileName) {
-    FGifRecorder.SaveGifAnimation(FileName);
+void TGifSession::Save(const std::string& FileName, const TSaveProgress& Progress) {
+    FGifRecorder.SaveGifAnimation(FileName, Progress);
     FGifMode = TGifMode::None;
 }
 

@@ -45,9 +45,11 @@ public:
     // Before a save is offered: with nothing recorded, records the picture
     // shown now, so a save writes it as a still.
     void RecordShownPictureIfIdle();
-    // Writes the recording and ends it. After a failure every frame is kept
-    // and the mode stays, so the user can choose another file.
-    void Save(const std::string& FileName);
+    // Writes the recording and ends it, telling Progress (when set) after
+    // every frame. After a failure, or a cancel through Progress
+    // (EGifSaveCancelled), every frame is kept and the mode stays, so the
+    // user can choose another file or save later.
+    void Save(const std::string& FileName, const TSaveProgress& Progress = {});
 
 private:
     void BeginRecording();

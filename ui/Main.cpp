@@ -28,6 +28,9 @@ namespace {
 // The window's client area and smallest size, in design pixels.
 constexpr QSize ClientSize(1344, 1028);
 constexpr QSize MinimumSize(915, 750);
+const QString DroppedHistoryText = QStringLiteral(
+    "The oldest moves of this model were dropped to keep its history within memory; Back "
+    "stops at the oldest move kept, First still returns to the first state");
 
 // The first problem in full, and how many more there were.
 QString SampleProblemsText(const std::vector<TSampleProblem>& Problems) {
@@ -133,6 +136,16 @@ void TForm2::MatrixChanged() {
     if (!FRunLoopActive)
         FInspector->RefreshValues();
     FGifSession.PanelRedrawn();
+    ReportDroppedHistory();
+}
+
+// Said once per model, as it stays true for the rest of the model's run.
+void TForm2::ReportDroppedHistory() {
+    const TMatrixManager* model = CurrentManager();
+    if (model->HistoryDroppedCount() == 0 || FModelsWithDroppedHistory.contains(model))
+        return;
+    FModelsWithDroppedHistory.insert(model);
+    statusBar()->showMessage(Translated(DroppedHistoryText));
 }
 
 void TForm2::ShowCounters() {

@@ -72,6 +72,9 @@ public:
     int Delay() const { return FDelay; }
     int GifMode() const { return int(FGifSession.Mode()); }
     const TGifRecorder& GifRecorder() const { return FGifSession.Recorder(); }
+    // How long a GIF save runs before its progress dialog shows; tests that
+    // cancel a save through the dialog show it at once.
+    void SetSaveProgressDelay(int Milliseconds) { FSaveProgressDelayMs = Milliseconds; }
     const QString& LanguageFile() const { return FLanguageFile; }
     const QString& FasterCaption() const { return FFasterCaption; }
 
@@ -99,6 +102,9 @@ private:
     void MatrixChanged();
     void ShowCounters();
     void ShowInspectorEdit(const TPublishedProperty& Property);
+    // Tells in the status bar that the shown model's history has dropped its
+    // oldest moves, so that Back goes no further.
+    void ReportDroppedHistory();
     void HighlightShownModel();
     void HideNameItem();
 
@@ -190,6 +196,10 @@ private:
     TFileDialogSettings OpenDialog1;
     TFileDialogSettings SaveDialog1;
     QString FLastGifFileName;
+    // A short save shows no dialog at all.
+    int FSaveProgressDelayMs = 500;
+    // The models whose dropped history the status bar has told of.
+    std::set<const TMatrixManager*> FModelsWithDroppedHistory;
     bool FRunLoopActive = false;
     QEventLoop* FPauseLoop = nullptr;
 

@@ -1,6 +1,10 @@
 #include "Main.h"
 
+#include "EGifSaveCancelled.h"
 #include "TextConversion.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
 
 void TForm2::AddtoGIF1Click() {
     FGifSession.AddToGif();
@@ -13,7 +17,10 @@ void TForm2::BeginAnimation1Click() {
 // With nothing recorded, saves what the panel shows now. A file that cannot
 // be written leaves the recording as it was, so the user can try another.
 // The dialog proposes the last GIF file chosen, or the caption as a GIF
-// name: never the model file that the same dialog last saved.
+// name: never the model file that the same dialog last saved. A long
+// recording is written with a progress dialog that can cancel the save; the
+// window keeps handling its events between frames, and a cancelled save
+// keeps the recording and leaves the file as it was.
 void TForm2::SavetoGIF1Click() {
     SaveRecording();
 }
@@ -29,6 +36,28 @@ bool TForm2::SaveRecording() {
     if (!FFileDialogs->ExecuteSave(this, SaveDialog1))
         return false;
     FLastGifFileName = SaveDialog1.FileName;
-    FGifSession.Save(ToStdString(SaveDialog1.FileName));
+    QProgressDialog progress(Translated(QStringLiteral("Saving the GIF file...")),
+                             Translated(QStringLiteral("Cancel")), 0,
+                             FGifSession.Recorder().FrameCount(), this);
+    progress.setWindowTitle(Translated(QStringLiteral("Save to GIF...")));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(FSaveProgressDelayMs);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    // Starts the dialog's clock.
+    progress.setValue(0);
+    try {
+        FGifSession.Save(ToStdString(SaveDialog1.FileName), [&](int FramesWritten, int) {
+            progress.setValue(FramesWritten);
+            // Until the dialog shows and blocks the window, no command may
+            // change the recording being written.
+            QCoreApplication::processEvents(
+                progress.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+            return !progress.wasCanceled();
+        });
+    } catch (const EGifSaveCancelled&) {
+        // The user chose to stop; the recording waits for another save.
+        return false;
+    }
     return true;
 }

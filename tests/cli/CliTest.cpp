@@ -32,6 +32,17 @@ TEST_F(CliTool, PrintsTheCountersAfterLoadingAndEachMove) {
     EXPECT_EQ(process.Errors, "");
 }
 
+// The run stops at the first line that cannot be written: no moves after it,
+// and so no saved model either.
+TEST_F(CliTool, StatisticsIntoAFullDiskStopTheRunWithTheReason) {
+    FFolder.WriteFile("Cross.tsn", CrossText);
+    const TCliProcess process = TCliProcess::RunIntoFullDevice(
+        {"Cross.tsn", "--moves", "3", "--stats", "--save", "Moved.tsn"}, FFolder.Path());
+    EXPECT_EQ(process.Status, 1);
+    EXPECT_EQ(process.Errors, "Cannot write the statistics: No space left on device\n");
+    EXPECT_FALSE(std::filesystem::exists(FFolder.Path() / "Moved.tsn"));
+}
+
 TEST_F(CliTool, PrintsNothingWithoutStatistics) {
     FFolder.WriteFile("Cross.tsn", CrossText);
     const TCliProcess process = Run({"Cross.tsn", "--moves", "2"});

@@ -72,3 +72,15 @@ TCliProcess TCliProcess::RunIntoPipe(const std::vector<std::string>& Arguments,
     process.Errors = TakeContents(capture + ".err");
     return process;
 }
+
+TCliProcess TCliProcess::RunIntoFullDevice(const std::vector<std::string>& Arguments,
+                                           const std::filesystem::path& WorkingFolder) {
+    const std::string capture = CaptureBase().string();
+    const std::string command =
+        CommandLine(Arguments, WorkingFolder) + " >/dev/full 2>" + Quoted(capture + ".err");
+    const int rawStatus = std::system(command.c_str());
+    TCliProcess process;
+    process.Status = WIFEXITED(rawStatus) ? WEXITSTATUS(rawStatus) : -1;
+    process.Errors = TakeContents(capture + ".err");
+    return process;
+}

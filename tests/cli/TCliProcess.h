@@ -17,4 +17,8 @@ struct TCliProcess {
     // "tesserine-cli ... | wc -c", rather than into a file.
     static TCliProcess RunIntoPipe(const std::vector<std::string>& Arguments,
                                    const std::filesystem::path& WorkingFolder);
+    // As Run, with the standard output going into /dev/full, a device that
+    // refuses every write as a full disk would: Output stays empty.
+    static TCliProcess RunIntoFullDevice(const std::vector<std::string>& Arguments,
+                                         const std::filesystem::path& WorkingFolder);
 };

@@ -193,3 +193,100 @@ TEST(History, FollowsTheTextDefinitionThroughMixedCommands) {
 }
 
 } // namespace
+
+namespace {
+
+// A model past its history budget: the states it went through, from its first.
+struct TBudgetedRun {
+    TTesserine Model;
+    std::vector<THistoryEntry> States;
+
+    TBudgetedRun(std::size_t Budget, int Moves) {
+        std::mt19937 generator(7);
+        Model.SetRows(7);
+        Model.SetColumns(70);
+        Model.SetPixelsMatrix(RandomGridText(generator, 7, 70, 0.3, 0.1));
+        Model.SetFirstMatrix(Model.PixelsMatrix());
+        Model.SetHistoryBudget(Budget);
+        States.push_back({Model.PixelsMatrix(), 0});
+        for (int move = 0; move < Moves; ++move) {
+            Model.DoMove();
+            States.push_back({Model.PixelsMatrix(), Model.MoveCount()});
+        }
+    }
+};
+
+} // namespace
+
+TEST(HistoryBudget, IsOneGibibyteUnlessSet) {
+    EXPECT_EQ(TMatrixHistory::DefaultMemoryBudget, std::size_t(1) << 30);
+    const TBudgetedRun run(TMatrixHistory::DefaultMemoryBudget, 100);
+    EXPECT_EQ(run.Model.HistoryDroppedCount(), 0u);
+    EXPECT_EQ(run.Model.HistoryCount(), run.States.size());
+}
+
+// Whatever the budget, the entries kept are the newest states exactly, Back
+// stops at the oldest kept with its move number, and First still restores
+// the first state with the counter at 0.
+TEST(HistoryBudget, BackStopsAtTheOldestKeptEntryAndFirstStillRestores) {
+    for (const std::size_t budget : {std::size_t(1), std::size_t(2000), std::size_t(8000)}) {
+        SCOPED_TRACE(budget);
+        TBudgetedRun run(budget, 150);
+        TTesserine& model = run.Model;
+        const std::size_t dropped = model.HistoryDroppedCount();
+        ASSERT_GT(dropped, 0u);
+        ASSERT_EQ(model.HistoryCount() + dropped, run.States.size());
+        EXPECT_LE(model.HistoryMemoryBytes(), budget + 4000);
+        for (std::size_t index = 0; index < model.HistoryCount(); ++index)
+            ASSERT_EQ(model.HistoryEntry(index), run.States[dropped + index]) << "entry " << index;
+
+        const std::size_t kept = model.HistoryCount();
+        for (std::size_t back = 0; back < kept + 5; ++back)
+            model.MoveBack();
+        EXPECT_EQ(model.PixelsMatrix(), run.States[dropped].Matrix);
+        EXPECT_EQ(model.MoveCount(), run.States[dropped].MoveNumber);
+        EXPECT_EQ(model.HistoryCount(), 1u);
+
+        model.SetPixelsMatrix(model.FirstMatrix());
+        EXPECT_EQ(model.PixelsMatrix(), run.States[0].Matrix);
+        EXPECT_EQ(model.MoveCount(), 0);
+    }
+}
+
+TEST(HistoryBudget, LoweringTheBudgetDropsAtOnce) {
+    TBudgetedRun run(TMatrixHistory::DefaultMemoryBudget, 100);
+    run.Model.SetHistoryBudget(1);
+    EXPECT_GT(run.Model.HistoryDroppedCount(), 0u);
+    EXPECT_LE(run.Model.HistoryCount(), 32u);
+    EXPECT_EQ(run.Model.HistoryEntry(run.Model.HistoryCount() - 1), run.States.back());
+}
+
+// Without a history the counter still returns to 0 whenever the grid is back
+// at its first state: an empty grid stays so, a lone cell dies out.
+TEST(HistoryBudget, ModelWithoutHistoryCountsAsOneWithIt) {
+    const std::vector<std::vector<std::string>> grids = {
+        {"000", "000"}, {"010", "000"}, {"0120", "0210", "0000"}, {"1101", "0110", "1011"}};
+    for (const auto& grid : grids) {
+        TTesserine kept;
+        TTesserine unkept;
+        for (TTesserine* model : {&kept, &unkept}) {
+            SetGrid(*model, grid);
+            model->SetFirstMatrix(model->PixelsMatrix());
+        }
+        unkept.SetKeepsHistory(false);
+        for (int move = 0; move < 40; ++move) {
+            kept.DoMove();
+            unkept.DoMove();
+            ASSERT_EQ(unkept.PixelsMatrix(), kept.PixelsMatrix());
+            ASSERT_EQ(unkept.MoveCount(), kept.MoveCount()) << Joined(grid) << " move " << move;
+        }
+        EXPECT_EQ(unkept.HistoryCount(), 0u);
+        EXPECT_GT(kept.HistoryCount(), 1u);
+    }
+    TTesserine empty;
+    SetGrid(empty, {"00", "00"});
+    empty.SetFirstMatrix(empty.PixelsMatrix());
+    empty.SetKeepsHistory(false);
+    empty.DoMove();
+    EXPECT_EQ(empty.MoveCount(), 0);
+}

@@ -1,5 +1,6 @@
 #include "GifRecorder.h"
 #include "EGIFCreateError.h"
+#include "EGifSaveCancelled.h"
 #include "GIFException.h"
 #include "TGIFAppExtNSLoop.h"
 #include "TGIFGraphicControlExtension.h"
@@ -83,8 +84,8 @@ TEST_F(GifRecorderTest, TransparentFrameUsesTheBottomLeftColour) {
     picture.SetPixel(0, 2, RgbOf(clGreen));
     Recorder.BeginGifAnimation(4, 3);
     Recorder.AddGifFrame(picture, true, 1000);
+    // The frame is coded by now: its control block tells the index it had.
     const TGIFSubImage& frame = *Recorder.WorkingGif()->FrameList[0];
-    EXPECT_EQ(TGifRecorder::BottomLeftIndex(frame), 2);
     EXPECT_TRUE(frame.Transparent());
     EXPECT_EQ(ControlOf(frame)->ControlBlock.PackedFields, 0x01);
     EXPECT_EQ(ControlOf(frame)->ControlBlock.TransparentColorIndex, 2);
@@ -214,6 +215,94 @@ TEST_F(GifRecorderTest, FailedWriteGivesTheSystemsReason) {
         EXPECT_STREQ(error.what(), "Cannot create file \"/dev/full\". No space left on device");
     }
     EXPECT_TRUE(Recorder.HasWorkingGif());
+}
+
+// What a recording wrote before frames were coded as they came: every frame
+// kept as indices and coded only by the save.
+std::string UncodedRecordingOf(const std::vector<TBitmap>& Pictures, bool Transparent) {
+    TGIFImage image;
+    image.SetScreenWidth(Pictures.front().Width());
+    image.SetScreenHeight(Pictures.front().Height());
+    for (const TBitmap& picture : Pictures) {
+        const int index = image.AppendFrame(picture);
+        TGIFSubImage& frame = *image.FrameList[std::size_t(index)];
+        if (index == 0)
+            frame.AppendExtension(std::make_unique<TGIFAppExtNSLoop>(frame));
+        auto control = std::make_unique<TGIFGraphicControlExtension>(frame);
+        control->SetFrameDelay(100);
+        if (Transparent) {
+            control->SetTransparentFlag(true);
+            control->SetTransparentIndex(TGifRecorder::BottomLeftIndex(frame));
+        }
+        frame.AppendExtension(std::move(control));
+    }
+    return StreamOf(image);
+}
+
+// Frames of different palettes and sizes, the later ones larger: the header
+// depends on every frame, each frame's coding only on its own table.
+TEST_F(GifRecorderTest, CodedFramesWriteTheBytesOfUncodedOnes) {
+    const std::vector<TBitmap> pictures = {PanelLikePicture(2, 3, 4, 1), NoisePicture(40, 30, 2),
+                                           SparsePanelPicture(6, 8, 5, 3),
+                                           LastPixelChangingPicture(50, 40), TBitmap(3, 2)};
+    for (const bool transparent : {false, true}) {
+        Recorder.BeginGifAnimation(12, 8);
+        for (const TBitmap& picture : pictures)
+            Recorder.AddGifFrame(picture, transparent, TGifRecorder::FrameDelayMs);
+        for (const auto& frame : Recorder.WorkingGif()->FrameList) {
+            EXPECT_TRUE(frame->PixelIndices.empty());
+            EXPECT_GT(frame->CodedSize(), 0u);
+        }
+        const fs::path target = Folder / "recording.gif";
+        Recorder.SaveGifAnimation(target.string());
+        EXPECT_EQ(FileContents(target), UncodedRecordingOf(pictures, transparent))
+            << "transparent " << transparent;
+    }
+}
+
+TEST_F(GifRecorderTest, FramesPastTheMemoryBudgetAreRefusedInWords) {
+    RecordThreeFrames();
+    const std::string threeFrames = StreamOf(const_cast<TGIFImage&>(*Recorder.WorkingGif()));
+    Recorder.SetMemoryBudget(Recorder.RecordedBytes());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            Recorder.AddGifFrame(PanelLikePicture(2, 4, 5, 9), false, 1000);
+            FAIL() << "a frame past the budget was recorded";
+        } catch (const GIFException& error) {
+            EXPECT_STREQ(error.what(), "Not enough memory to record another frame; the 3 frames "
+                                       "recorded so far are kept");
+        }
+    }
+    EXPECT_EQ(Recorder.FrameCount(), 3);
+    const fs::path target = Folder / "kept.gif";
+    Recorder.SaveGifAnimation(target.string());
+    EXPECT_EQ(FileContents(target), threeFrames);
+}
+
+TEST_F(GifRecorderTest, CancelledSaveKeepsTheRecordingAndTheOldFile) {
+    RecordThreeFrames();
+    const fs::path target = Folder / "animation.gif";
+    std::ofstream(target) << "keep me";
+    std::vector<std::pair<int, int>> told;
+    EXPECT_THROW(Recorder.SaveGifAnimation(target.string(),
+                                           [&](int FramesWritten, int FrameCount) {
+                                               told.emplace_back(FramesWritten, FrameCount);
+                                               return FramesWritten < 2;
+                                           }),
+                 EGifSaveCancelled);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
+    EXPECT_EQ(FileContents(target), "keep me");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(Recorder.FrameCount(), 3);
+
+    const std::string expected = StreamOf(const_cast<TGIFImage&>(*Recorder.WorkingGif()));
+    told.clear();
+    Recorder.SaveGifAnimation(target.string(), [&](int FramesWritten, int FrameCount) {
+        told.emplace_back(FramesWritten, FrameCount);
+        return true;
+    });
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_EQ(FileContents(target), expected);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ColourReduction.h"
 #include "GifDecoder.h"
 #include "GifRecorder.h"
 #include "TestPictures.h"
@@ -102,14 +103,16 @@ TEST(DitheredRoundTripTest, DecoderSeesTheStoredIndices) {
     TGifRecorder recorder;
     recorder.BeginGifAnimation(picture.Width(), picture.Height());
     recorder.AddGifFrame(picture, false, 1000);
-    const auto image = recorder.EndGifAnimation();
-    const TGIFSubImage& frame = *image->FrameList[0];
-    const TDecodedGif gif = DecodeGif(StreamOf(*image));
+    const TDecodedGif gif = DecodeGif(StreamOf(*recorder.EndGifAnimation()));
+    // The recorder keeps its frames coded; the colour reduction gives the
+    // same indices again.
+    const TIndexedBitmap reduced = ReduceToPalette(
+        picture, TReductionMethod::OctreeWithSystemColours, TDitherMethod::FloydSteinberg);
     ASSERT_EQ(gif.Frames.size(), 1u);
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
             ASSERT_EQ(gif.Frames[0].Pixel(x, y),
-                      frame.LocalColours.Entry(frame.PixelIndexAt(x, y)));
+                      reduced.Palette[reduced.Indices[std::size_t(y * picture.Width() + x)]]);
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 #include "TextConversion.h"
 #include "WindowTestKit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 // The simulation controls and the run loop, reordering the buttons, and the
@@ -30,6 +34,8 @@ private slots:
     void gifCommandsFollowTheModeTable();
     void failedGifSaveKeepsTheRecording();
     void gifSaveProposesAGifName();
+    void cancelledGifSaveKeepsTheRecordingAndTheOldFile();
+    void droppedHistoryIsToldOncePerModel();
 };
 
 namespace {
@@ -71,6 +77,24 @@ TRunView RunView(TForm2& Window) {
         view.Captions.append(Buttons(Window).Button(index)->text());
     return view;
 }
+
+// Presses Cancel of every progress dialog as soon as it shows, and counts them.
+class TProgressCanceller : public QObject {
+public:
+    TProgressCanceller() { qApp->installEventFilter(this); }
+    ~TProgressCanceller() override { qApp->removeEventFilter(this); }
+    int Cancelled = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        auto* dialog = qobject_cast<QProgressDialog*>(Watched);
+        if (dialog && Event->type() == QEvent::Show && !dialog->wasCanceled()) {
+            ++Cancelled;
+            dialog->cancel();
+        }
+        return false;
+    }
+};
 
 int WorkingFrames(const TForm2& Window) {
     const TGIFImage* working = Window.GifRecorder().WorkingGif();
@@ -385,6 +409,70 @@ void TRunAndGifTests::gifSaveProposesAGifName() {
     dialogs->Answers.push_back(std::nullopt);
     Trigger(*window, "SavetoGIF1");
     QCOMPARE(dialogs->LastShown.FileName, folder.FilePath("chosen.gif"));
+}
+
+// A long recording is saved with a progress dialog; cancelling it keeps every
+// frame and the old file, and leaves no other file behind.
+void TRunAndGifTests::cancelledGifSaveKeepsTheRecordingAndTheOldFile() {
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetRows(4);
+    model.SetColumns(4);
+    model.SetPixelSize(2);
+    model.SetCellCode(1, 1, ccActive);
+    Trigger(*window, "BeginAnimation1");
+    for (int move = 0; move < 300; ++move)
+        model.DoMove();
+    const int recorded = WorkingFrames(*window);
+    QVERIFY(recorded > 300);
+    const QString fileName = folder.FilePath("recording.gif");
+    {
+        QFile old(fileName);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("keep me");
+    }
+    window->SetSaveProgressDelay(0);
+    TProgressCanceller canceller;
+    TModalWatcher watcher;
+    dialogs->Answers.push_back(fileName);
+
+    Trigger(*window, "SavetoGIF1");
+
+    QCOMPARE(canceller.Cancelled, 1);
+    QCOMPARE(watcher.MessageTexts, QStringList());
+    QCOMPARE(window->GifMode(), 2);
+    QCOMPARE(WorkingFrames(*window), recorded);
+    QFile old(fileName);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("keep me"));
+    QCOMPARE(QDir(folder.FilePath(QString())).entryList(QDir::Files),
+             QStringList{QStringLiteral("recording.gif")});
+}
+
+// Once the history drops its oldest moves, the status bar says so the first
+// time only.
+void TRunAndGifTests::droppedHistoryIsToldOncePerModel() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetCellCode(10, 10, ccActive);
+    model.SetFirstMatrix(model.PixelsMatrix());
+    model.SetHistoryBudget(1);
+    window->statusBar()->clearMessage();
+
+    Click(Button(*window, "Move"));
+    QVERIFY(model.HistoryDroppedCount() > 0);
+    QVERIFY(window->statusBar()->currentMessage().startsWith(
+        QStringLiteral("The oldest moves of this model were dropped")));
+
+    window->statusBar()->clearMessage();
+    const std::size_t droppedBefore = model.HistoryDroppedCount();
+    for (int move = 0; move < 40; ++move)
+        Click(Button(*window, "Move"));
+    QVERIFY(model.HistoryDroppedCount() > droppedBefore);
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TRunAndGifTests)
