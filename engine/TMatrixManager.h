@@ -18,8 +18,8 @@ class TTesserineBase;
 //
 // Owned by whoever creates it (the window's model lists, the command-line
 // tool, tests). It knows no view: after every change of the grid it raises
-// its change signal, to which panels and others subscribe, and each raise
-// is a redraw of whoever shows it, so the number of raises is part of each
+// its change signal, to which whoever shows or follows the model subscribes,
+// and each raise is a redraw of whoever shows it, so the number of raises is part of each
 // operation's contract. Setters of Rows, Columns and PixelSize
 // raise EPropertyValueError for a value outside EngineLimits and leave the
 // model unchanged; nothing else here raises.

@@ -70,13 +70,13 @@ void TForm2::Open1Click() {
 void TForm2::OpenFile(const std::string& FileName) {
     try {
         ReadFileAsOpened(FileName);
-    } catch (const std::exception& Error) {
+    } catch (const std::exception& error) {
         FInspector->SetInspected(CurrentManager());
         const std::string fullName =
             std::filesystem::absolute(FileName).lexically_normal().string();
-        if (std::string(Error.what()).find(fullName) != std::string::npos)
+        if (std::string(error.what()).find(fullName) != std::string::npos)
             throw;
-        throw std::runtime_error(std::string(Error.what()) + "\n\nFile: " + fullName);
+        throw std::runtime_error(std::string(error.what()) + "\n\nFile: " + fullName);
     }
 }
 
