@@ -25,6 +25,10 @@ constexpr std::size_t MaxNameLength = 255;
 // four times that leaves room for comments and for files from other
 // programs, yet bounds the memory that a file can claim.
 constexpr std::size_t MaxPatternFileBytes = std::size_t(64) << 20;
+// A model file is decoded as it is read, but a file without end (or a huge
+// one) would still keep the reader busy for minutes. The largest model, a
+// 4096 x 4096 grid with its comments, takes about 20 MB of text.
+constexpr std::size_t MaxModelFileBytes = std::size_t(64) << 20;
 } // namespace EngineLimits
 
 // Raised by a property setter that refuses a value (a size outside the

@@ -2,6 +2,7 @@
 
 #include "EFileReplaceError.h"
 #include "EStorageError.h"
+#include "EngineLimits.h"
 #include "FileReplacement.h"
 #include "ModelText.h"
 
@@ -89,13 +90,21 @@ std::size_t ReadSome(const TFileHandle& Handle, const std::string& FileName, cha
 } // namespace
 
 // The file is read in parts as the reader goes, up to its end, which may lie
-// past the size it had when it was opened.
+// past the size it had when it was opened; the size limit holds for a file
+// that grows while it is read, too.
 void LoadModelFile(TMatrixManager& Model, const std::string& FileName) {
     const TFileHandle handle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     const std::size_t size = CheckRegularFile(FileName, handle);
+    if (size > EngineLimits::MaxModelFileBytes)
+        RaiseOpenError(FileName, EFBIG);
+    std::size_t bytesRead = 0;
     ReadModelText(
-        [&handle, &FileName](char* Buffer, std::size_t Capacity) {
-            return ReadSome(handle, FileName, Buffer, Capacity);
+        [&handle, &FileName, &bytesRead](char* Buffer, std::size_t Capacity) {
+            const std::size_t count = ReadSome(handle, FileName, Buffer, Capacity);
+            bytesRead += count;
+            if (bytesRead > EngineLimits::MaxModelFileBytes)
+                RaiseOpenError(FileName, EFBIG);
+            return count;
         },
         size, Model);
 }

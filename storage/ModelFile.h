@@ -9,8 +9,9 @@ class TMatrixManager;
 
 // Reads the file into Model. A file that cannot be read (missing, a folder,
 // no regular file, unreadable) raises EFileOpenError "Cannot open file "%s".
-// %s" with the full path and the system's reason; the text's own errors are
-// those of ReadModelText.
+// %s" with the full path and the system's reason, and so does a file of more
+// than EngineLimits::MaxModelFileBytes (the reason "File too large"); the
+// text's own errors are those of ReadModelText.
 void LoadModelFile(TMatrixManager& Model, const std::string& FileName);
 
 // Writes Model's text into the file by ReplaceFile (see FileReplacement.h):

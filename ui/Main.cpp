@@ -6,6 +6,7 @@
 #include "ModelFileKind.h"
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
+#include "THelpViewer.h"
 #include "TMatrixPanelWidget.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
@@ -64,6 +65,7 @@ TForm2::TForm2()
       FFileDialogs(std::make_unique<TStandardFileDialogs>()) {
     FormCreate();
     AboutBox = new TAboutBox(this);
+    FHelpViewer = new THelpViewer(this);
 }
 
 // The widgets go first, while the models they show still exist.

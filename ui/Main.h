@@ -28,6 +28,7 @@ class QPushButton;
 class QScrollArea;
 class QSplitter;
 class TAboutBox;
+class THelpViewer;
 class TAnchorPanel;
 class TButtonGroup;
 class TDesignScale;
@@ -189,6 +190,8 @@ private:
     std::optional<std::pair<QString, std::optional<QStringList>>> FLanguageLines;
     bool FAutoLanguageDone = false;
     TAboutBox* AboutBox = nullptr;
+    // The help window used when the desktop has no HTML viewer.
+    THelpViewer* FHelpViewer = nullptr;
 
     // Records the panel's picture, so it comes after the panel.
     TGifSession FGifSession{FMatrixPanel};

@@ -2,13 +2,14 @@
 
 #include "About.h"
 #include "HelpFile.h"
+#include "THelpViewer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 
 void TForm2::TesserineHelp1Click() {
-    OpenHelp(FLanguageFile);
+    OpenHelp(FLanguageFile, *FHelpViewer);
 }
 
 void TForm2::About1Click() {

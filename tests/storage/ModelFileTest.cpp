@@ -1,5 +1,6 @@
 #include "ModelFile.h"
 #include "EStorageError.h"
+#include "EngineLimits.h"
 #include "ModelFileKind.h"
 #include "ModelText.h"
 #include "TTesserine.h"
@@ -72,6 +73,10 @@ TEST_F(ModelFile, ReportsFilesThatCannotBeOpened) {
               "Cannot open file \"" + FFolder.Path().string() + "\". Is a directory");
     EXPECT_EQ(MessageOf([&] { LoadModelFile(model, "/dev/zero"); }),
               "Cannot open file \"/dev/zero\". Not a regular file");
+    const auto huge = FFolder.WriteFile("huge.tsn", "");
+    std::filesystem::resize_file(huge, EngineLimits::MaxModelFileBytes + 1);
+    EXPECT_EQ(MessageOf([&] { LoadModelFile(model, huge.string()); }),
+              "Cannot open file \"" + huge.string() + "\". File too large");
 }
 
 TEST_F(ModelFile, MessagesNameTheFullPath) {

@@ -5,13 +5,17 @@
 #include "HelpFile.h"
 #include "LanguageFile.h"
 #include "LanguageMenu.h"
+#include "TEnvironmentValue.h"
 #include "TLanguageTable.h"
+#include "THelpViewer.h"
 #include "TUrlRecorder.h"
 #include "UserLocale.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -36,6 +40,7 @@ private slots:
     void AutomaticChoiceFollowsEnvironment();
     void HelpFollowsLanguage_data();
     void HelpFollowsLanguage();
+    void HelpWithoutDesktopViewerOpensOwnWindow();
     void ShippedLanguagesTurnBackExactly_data();
     void ShippedLanguagesTurnBackExactly();
 };
@@ -258,11 +263,48 @@ void TLanguageTests::HelpFollowsLanguage_data() {
 void TLanguageTests::HelpFollowsLanguage() {
     QFETCH(QString, LanguageFile);
     QFETCH(QString, HelpFile);
+    const TEnvironmentValue browser("BROWSER", "firefox");
     TUrlRecorder viewer;
+    THelpViewer fallback;
     QDesktopServices::setUrlHandler("file", &viewer, "Open");
-    OpenHelp(LanguageFile);
+    OpenHelp(LanguageFile, fallback);
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(viewer.Opened, QList<QUrl>{QUrl::fromLocalFile(QDir::current().filePath(HelpFile))});
+    QVERIFY(!fallback.isVisible());
+}
+
+// With no viewer named anywhere (no $BROWSER, nothing on the path), handing
+// the page to the desktop would start nothing: the page shows in the
+// program's own window, pictures included.
+void TLanguageTests::HelpWithoutDesktopViewerOpensOwnWindow() {
+    const TEnvironmentValue browser("BROWSER", "");
+    const TEnvironmentValue path("PATH", "");
+    QVERIFY(!DesktopHasHtmlViewer());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(TESSERINE_SOURCE_DIR);
+    THelpViewer fallback;
+    OpenHelp("English.lng", fallback);
+    OpenHelp("Russian.lng", fallback);
+    QString missingMessage;
+    try {
+        QDir::setCurrent(QDir::tempPath());
+        OpenHelp("English.lng", fallback);
+    } catch (const std::exception& error) {
+        missingMessage = QString::fromUtf8(error.what());
+    }
+    QDir::setCurrent(previous);
+
+    QVERIFY(fallback.isVisible());
+    QCOMPARE(fallback.source(),
+             QUrl::fromLocalFile(QDir(TESSERINE_SOURCE_DIR).filePath("TesserineRu.html")));
+    QVERIFY(fallback.windowTitle().contains("Tesserine"));
+    const QImage shipped(QDir(TESSERINE_SOURCE_DIR).filePath("help/MainWindowRu.png"));
+    const QVariant shown =
+        fallback.document()->resource(QTextDocument::ImageResource, QUrl("help/MainWindowRu.png"));
+    QCOMPARE(shown.value<QImage>().size(), shipped.size());
+    QCOMPARE(missingMessage, "Cannot open file \"" +
+                                 QDir::toNativeSeparators(QDir(QDir::tempPath()).filePath("Tesserine.html")) +
+                                 "\". No such file or directory");
 }
 
 void TLanguageTests::ShippedLanguagesTurnBackExactly_data() {

@@ -5,6 +5,8 @@
 #include "Main.h"
 #include "TApplication.h"
 #include "TButtonGroup.h"
+#include "TEnvironmentValue.h"
+#include "THelpViewer.h"
 #include "TLanguageTable.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
@@ -16,6 +18,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTest>
 #include <QUrl>
 
@@ -123,6 +127,7 @@ private slots:
     void HugeLanguageFileIsRefused();
     void QtTextsFollowTheLanguage();
     void HelpFollowsLanguage();
+    void HelpShowsInOwnWindowWithoutViewer();
     void AboutBoxShowsBuild();
     void CopyPutsWholeGridOnClipboard();
 };
@@ -304,6 +309,7 @@ void TLanguageWindowTests::QtTextsFollowTheLanguage() {
 void TLanguageWindowTests::HelpFollowsLanguage() {
     TTemporaryCurrentDirectory folder;
     CopyLanguageFilesHere();
+    const TEnvironmentValue browser("BROWSER", "firefox");
     TUrlRecorder viewer;
     QDesktopServices::setUrlHandler("file", &viewer, "Open");
     const auto window = StartWindow();
@@ -316,6 +322,37 @@ void TLanguageWindowTests::HelpFollowsLanguage() {
     QCOMPARE(viewer.Opened,
              (QList<QUrl>{QUrl::fromLocalFile(folder.FilePath("Tesserine.html")),
                           QUrl::fromLocalFile(folder.FilePath("TesserineRu.html"))}));
+}
+
+void TLanguageWindowTests::HelpShowsInOwnWindowWithoutViewer() {
+    TTemporaryCurrentDirectory folder;
+    CopyLanguageFilesHere();
+    const QDir source(TESSERINE_SOURCE_DIR);
+    QDir().mkdir("help");
+    for (const char* name : {"Tesserine.html", "TesserineRu.html"})
+        QFile::copy(source.filePath(name), name);
+    for (const QString& name : QDir(source.filePath("help")).entryList({"*.png"}))
+        QFile::copy(source.filePath("help/" + name), "help/" + name);
+    const TEnvironmentValue browser("BROWSER", "");
+    const TEnvironmentValue path("PATH", "");
+    const auto window = StartWindow();
+    TModalWatcher watcher;
+
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    auto* help = window->findChild<THelpViewer*>();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->source(), QUrl::fromLocalFile(folder.FilePath("Tesserine.html")));
+    ChooseLanguage(*window, "Russian");
+    QTest::keyClick(window.get(), Qt::Key_F1);
+
+    QCOMPARE(help->source(), QUrl::fromLocalFile(folder.FilePath("TesserineRu.html")));
+    QCOMPARE(window->findChildren<THelpViewer*>().size(), 1);
+    QVERIFY(!help->document()
+                 ->resource(QTextDocument::ImageResource, QUrl("help/MainWindowRu.png"))
+                 .value<QImage>()
+                 .isNull());
+    QCOMPARE(watcher.MessageTexts, QStringList{});
 }
 
 void TLanguageWindowTests::AboutBoxShowsBuild() {
