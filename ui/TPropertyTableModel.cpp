@@ -27,7 +27,7 @@ void TPropertyTableModel::SetInspected(TMatrixManager* Model) {
     FInspected = Model;
     FRows.clear();
     if (Model) {
-        for (const TPublishedProperty& property : PublishedProperties())
+        for (const TPublishedProperty& property : PublishedProperties(*Model))
             FRows.push_back(
                 {&property, QString::fromUtf8(property.Name.data(), property.Name.size())});
         std::stable_sort(FRows.begin(), FRows.end(), [](const TRow& Left, const TRow& Right) {
