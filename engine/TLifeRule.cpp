@@ -1,8 +1,22 @@
 #include "TLifeRule.h"
 
+#include <array>
 #include <cctype>
 
 namespace {
+
+constexpr std::array<TNamedLifeRule, 10> NamedRules{{
+    {"Life", "B3/S23"},
+    {"HighLife", "B36/S23"},
+    {"Seeds", "B2/S"},
+    {"Day & Night", "B3678/S34678"},
+    {"Life without Death", "B3/S012345678"},
+    {"Morley", "B368/S245"},
+    {"Replicator", "B1357/S1357"},
+    {"Maze", "B3/S12345"},
+    {"Diamoeba", "B35678/S5678"},
+    {"2\u00d72", "B36/S125"},
+}};
 
 // Takes the digits at the start of Text into Set; false for a digit seen twice.
 bool TakeCounts(std::string_view& Text, unsigned& Set) {
@@ -57,4 +71,8 @@ std::string TLifeRule::Text() const {
     text += "/S";
     AppendCounts(text, FSurvival);
     return text;
+}
+
+std::span<const TNamedLifeRule> NamedLifeRules() {
+    return NamedRules;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,3 +38,13 @@ private:
     unsigned FBirth;
     unsigned FSurvival;
 };
+
+// A rule with the name Life programs know it by (the same in every language).
+struct TNamedLifeRule {
+    std::string_view Name;
+    std::string_view Rule;
+};
+
+// Life, HighLife, Seeds, Day & Night, Life without Death, Morley,
+// Replicator, Maze, Diamoeba and 2×2, in that order.
+std::span<const TNamedLifeRule> NamedLifeRules();
