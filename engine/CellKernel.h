@@ -115,55 +115,46 @@ template <typename TLane> inline TLane Life(const TNeighbours<TLane>& Cells, TLa
     return twosIsOne & (ones | Alive);
 }
 
-// The rule's table as lanes: the next state is Birth(n) ^ (Alive & Toggle(n))
-// for a count n, each a function of the count's three low digits written as
-// a tree of selections on Ones, Twos and Fours (constant leaves fold into
-// one and and one xor each); a count of eight corrects the result of a
-// count of zero.
-template <typename TLane> struct TRuleLanes {
-    TLane BirthLeaf[4], BirthLeafStep[4];
-    TLane ToggleLeaf[4], ToggleLeafStep[4];
-    TLane EightBirth, EightToggle;
+// The rule as a table: for each count n the next state is one of four
+// values, never (0), always (1), Alive (survival only) or not Alive (birth
+// only). The table holds the four values of the current lane in Slots and,
+// for each count, where its value lies, so that a count's value is one load
+// instead of a computation; a tree of selections on the count's digits
+// (Ones, then Twos, then Fours) then picks the value of each cell's count,
+// and a count of eight corrects the value of a count of zero.
+template <typename TLane> struct TRuleTable {
+    TLane Slots[4];
+    const TLane* Leaf[9];
 };
 
-template <typename TLane> TRuleLanes<TLane> RuleLanesOf(const TKernelJob& Job) {
-    const auto digit = [](unsigned Set, int Count) {
-        return ((Set >> Count) & 1) != 0 ? ~std::uint64_t(0) : std::uint64_t(0);
-    };
-    const unsigned toggle = Job.Birth ^ Job.Survival;
-    TRuleLanes<TLane> lanes;
-    for (int pair = 0; pair < 4; ++pair) {
-        lanes.BirthLeaf[pair] = Broadcast<TLane>(digit(Job.Birth, 2 * pair));
-        lanes.BirthLeafStep[pair] =
-            Broadcast<TLane>(digit(Job.Birth, 2 * pair) ^ digit(Job.Birth, 2 * pair + 1));
-        lanes.ToggleLeaf[pair] = Broadcast<TLane>(digit(toggle, 2 * pair));
-        lanes.ToggleLeafStep[pair] =
-            Broadcast<TLane>(digit(toggle, 2 * pair) ^ digit(toggle, 2 * pair + 1));
+template <typename TLane> void FillRuleTable(const TKernelJob& Job, TRuleTable<TLane>& Table) {
+    Table.Slots[0] = Broadcast<TLane>(0);
+    Table.Slots[1] = Broadcast<TLane>(~std::uint64_t(0));
+    for (int count = 0; count <= 8; ++count) {
+        const bool born = ((Job.Birth >> count) & 1) != 0;
+        const bool survives = ((Job.Survival >> count) & 1) != 0;
+        Table.Leaf[count] = &Table.Slots[born == survives ? int(born) : survives ? 2 : 3];
     }
-    lanes.EightBirth = Broadcast<TLane>(digit(Job.Birth, 8) ^ digit(Job.Birth, 0));
-    lanes.EightToggle = Broadcast<TLane>(digit(toggle, 8) ^ digit(toggle, 0));
-    return lanes;
 }
 
-template <typename TLane>
-inline TLane TableOf(const TCounts<TLane>& Counts, const TLane* Leaf, const TLane* LeafStep) {
-    const TLane low0 = Leaf[0] ^ (Counts.Ones & LeafStep[0]);
-    const TLane low1 = Leaf[1] ^ (Counts.Ones & LeafStep[1]);
-    const TLane high0 = Leaf[2] ^ (Counts.Ones & LeafStep[2]);
-    const TLane high1 = Leaf[3] ^ (Counts.Ones & LeafStep[3]);
-    const TLane low = low0 ^ (Counts.Twos & (low0 ^ low1));
-    const TLane high = high0 ^ (Counts.Twos & (high0 ^ high1));
-    return low ^ (Counts.Fours & (low ^ high));
+template <typename TLane> inline TLane Select(TLane Selector, TLane IfClear, TLane IfSet) {
+    return IfClear ^ (Selector & (IfClear ^ IfSet));
 }
 
 template <typename TLane, bool UsesEight>
-inline TLane RuleOf(const TNeighbours<TLane>& Cells, TLane Alive, const TRuleLanes<TLane>& Rule) {
+inline TLane RuleOf(const TNeighbours<TLane>& Cells, TLane Alive, TRuleTable<TLane>& Table) {
     const TCounts<TLane> counts = CountsOf(Cells);
-    const TLane birth = TableOf(counts, Rule.BirthLeaf, Rule.BirthLeafStep);
-    const TLane toggle = TableOf(counts, Rule.ToggleLeaf, Rule.ToggleLeafStep);
-    TLane next = birth ^ (Alive & toggle);
+    Table.Slots[2] = Alive;
+    Table.Slots[3] = ~Alive;
+    const TLane* const* leaf = Table.Leaf;
+    const TLane low0 = Select(counts.Ones, *leaf[0], *leaf[1]);
+    const TLane low1 = Select(counts.Ones, *leaf[2], *leaf[3]);
+    const TLane high0 = Select(counts.Ones, *leaf[4], *leaf[5]);
+    const TLane high1 = Select(counts.Ones, *leaf[6], *leaf[7]);
+    TLane next = Select(counts.Fours, Select(counts.Twos, low0, low1),
+                        Select(counts.Twos, high0, high1));
     if constexpr (UsesEight)
-        next ^= counts.Eights & (Rule.EightBirth ^ (Alive & Rule.EightToggle));
+        next ^= counts.Eights & (*leaf[8] ^ *leaf[0]);
     return next;
 }
 
@@ -229,15 +220,15 @@ template <typename TLane> void Run(const TKernelJob& Job) {
     }
     // Most rules treat eight neighbours as they treat none; those skip the
     // correction.
-    const TRuleLanes<TLane> rule = RuleLanesOf<TLane>(Job);
-    const unsigned toggle = Job.Birth ^ Job.Survival;
-    if ((((Job.Birth >> 8) ^ Job.Birth) & 1) != 0 || (((toggle >> 8) ^ toggle) & 1) != 0)
-        RunRows<TLane>(Job, [&rule](const TNeighbours<TLane>& Cells, TLane Alive) {
-            return RuleOf<TLane, true>(Cells, Alive, rule);
+    TRuleTable<TLane> table;
+    FillRuleTable(Job, table);
+    if (table.Leaf[8] != table.Leaf[0])
+        RunRows<TLane>(Job, [&table](const TNeighbours<TLane>& Cells, TLane Alive) {
+            return RuleOf<TLane, true>(Cells, Alive, table);
         });
     else
-        RunRows<TLane>(Job, [&rule](const TNeighbours<TLane>& Cells, TLane Alive) {
-            return RuleOf<TLane, false>(Cells, Alive, rule);
+        RunRows<TLane>(Job, [&table](const TNeighbours<TLane>& Cells, TLane Alive) {
+            return RuleOf<TLane, false>(Cells, Alive, table);
         });
 }
 
