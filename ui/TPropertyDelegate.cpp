@@ -4,7 +4,9 @@
 #include "TPropertyTableModel.h"
 #include "TextConversion.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -34,6 +36,9 @@ QComboBox* NewRuleEditor(QWidget* Parent) {
                         rule);
     }
     editor->setFrame(false);
+    // The list is wider than the row's cell, so that the names are not cut.
+    editor->view()->setMinimumWidth(editor->view()->sizeHintForColumn(0) +
+                                    editor->view()->verticalScrollBar()->sizeHint().width());
     return editor;
 }
 
