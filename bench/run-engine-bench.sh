@@ -3,6 +3,9 @@
 # run, and prints each figure as a ratio to its reference:
 #   - Game of Life and parity moves on a 1024 x 1024 soup (35 % Active) against
 #     bgolly's QuickLife on the same soup in a bounded 1024 x 1024 grid;
+#   - moves of other rules and a Life move on a torus against the Life move
+#     (the same soup, the same run), and the Life move with the portable
+#     kernels where the processor has AVX2;
 #   - the history cost of 1000 parity moves against one bit per cell;
 #   - DrawMatrix of that grid at PixelSize 4 against filling the same
 #     4096 x 4096 picture with one colour;
@@ -93,7 +96,14 @@ def line(label, ours, reference, unit, target):
           f"ref {reference:>9.1f} {unit:<2} ratio {ratio:6.3f}  target <= {target}  {verdict}")
 
 print("CPU time per operation, best of three runs (worst in parentheses)")
-line("Game of Life move 1024x1024", cpu_us("LifeMove"), golly_life, "us", 0.5)
+life = cpu_us("LifeMove")
+line("Game of Life move 1024x1024", life, golly_life, "us", 0.04)
+rules = sorted({run["run_name"] for run in runs if run["run_name"].startswith("RuleMove/")})
+for rule in rules:
+    label = [run.get("label", "") for run in runs if run["run_name"] == rule][0]
+    line("  " + label + " move", cpu_us(rule), life[0], "us", 1.5)
+line("  Life move on a torus", cpu_us("TorusMove"), life[0], "us", 1.2)
+line("  Life move, portable kernels", cpu_us("PortableLifeMove"), life[0], "us", 1e9)
 line("Parity move + history 1024x1024", cpu_us("ParityMove"), golly_parity, "us", 0.5)
 fill = cpu_us("FillPicture")
 line("DrawMatrix 1024x1024 at size 4", cpu_us("DrawMatrix"), fill[0], "us", 3)

@@ -1,93 +1,86 @@
 #include "TCellRules.h"
 
+#include "CellKernelJob.h"
+
+#include <atomic>
+
 namespace TCellRules {
 namespace {
 using TWord = TBitGrid::TWord;
 
-// The three rows around a word, with each row's left and right neighbours
-// (the bits of the cells at column - 1 and column + 1) lined up on the cell.
-struct TNeighbourhood {
-    TWord UpLeft, Up, UpRight;
-    TWord Left, Right;
-    TWord DownLeft, Down, DownRight;
-};
-
-inline TWord FromLeft(const TWord* Row, int Word) {
-    return (Row[Word] << 1) | (Word > 0 ? Row[Word - 1] >> 63 : 0);
+bool ProcessorHasAvx2() {
+#if defined(TESSERINE_AVX2_KERNEL)
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
 }
 
-inline TWord FromRight(const TWord* Row, int Word, int Words) {
-    return (Row[Word] >> 1) | (Word + 1 < Words ? Row[Word + 1] << 63 : 0);
-}
+const bool Avx2Available = ProcessorHasAvx2();
+std::atomic<bool> Avx2Allowed{true};
 
-inline TNeighbourhood NeighbourhoodOf(const TWord* Up, const TWord* Middle, const TWord* Down,
-                                      int Word, int Words) {
-    return TNeighbourhood{FromLeft(Up, Word),
-                          Up[Word],
-                          FromRight(Up, Word, Words),
-                          FromLeft(Middle, Word),
-                          FromRight(Middle, Word, Words),
-                          FromLeft(Down, Word),
-                          Down[Word],
-                          FromRight(Down, Word, Words)};
-}
-
-inline TWord ParityOf(const TNeighbourhood& Cells) {
-    return Cells.UpLeft ^ Cells.Up ^ Cells.UpRight ^ Cells.Left ^ Cells.Right ^ Cells.DownLeft ^
-           Cells.Down ^ Cells.DownRight;
-}
-
-inline TWord Majority(TWord A, TWord B, TWord C) {
-    return (A & B) | (C & (A ^ B));
-}
-
-// Bit-sliced count of the eight neighbours: each row of three (two for the
-// middle row) is summed into a ones and a twos bit, then the rows are added.
-// A total of exactly two or three has twos-count one, and the ones bit tells
-// them apart.
-inline TWord LifeOf(const TNeighbourhood& Cells, TWord Alive) {
-    const TWord upOnes = Cells.UpLeft ^ Cells.Up ^ Cells.UpRight;
-    const TWord upTwos = Majority(Cells.UpLeft, Cells.Up, Cells.UpRight);
-    const TWord downOnes = Cells.DownLeft ^ Cells.Down ^ Cells.DownRight;
-    const TWord downTwos = Majority(Cells.DownLeft, Cells.Down, Cells.DownRight);
-    const TWord middleOnes = Cells.Left ^ Cells.Right;
-    const TWord middleTwos = Cells.Left & Cells.Right;
-    const TWord ones = upOnes ^ downOnes ^ middleOnes;
-    const TWord onesCarry = Majority(upOnes, downOnes, middleOnes);
-    const TWord pairA = upTwos ^ downTwos;
-    const TWord pairACarry = upTwos & downTwos;
-    const TWord pairB = middleTwos ^ onesCarry;
-    const TWord pairBCarry = middleTwos & onesCarry;
-    const TWord twosIsOne = (pairA ^ pairB) & ~(pairACarry | pairBCarry);
-    return twosIsOne & (ones | Alive);
-}
-
-template <typename TRule>
-void NextGeneration(const TBitGrid& Grid, std::vector<TWord>& Next, TRule Rule) {
-    const int rows = Grid.Rows();
-    const int words = Grid.WordsPerRow();
+void NextGeneration(const TBitGrid& Grid, std::vector<TWord>& Next, CellKernel::TKernelJob Job) {
     Next.resize(Grid.ActivePlane().size());
-    const std::vector<TWord> empty(std::size_t(words), 0);
-    for (int row = 0; row < rows; ++row) {
-        const TWord* up = row > 0 ? Grid.ActiveRow(row - 1) : empty.data();
-        const TWord* middle = Grid.ActiveRow(row);
-        const TWord* down = row + 1 < rows ? Grid.ActiveRow(row + 1) : empty.data();
-        const TWord* wall = Grid.WallRow(row);
-        TWord* out = Next.data() + std::size_t(row) * words;
-        for (int word = 0; word < words; ++word) {
-            const TWord cells = Rule(NeighbourhoodOf(up, middle, down, word, words), middle[word]);
-            const TWord mask = word + 1 < words ? ~TWord(0) : Grid.LastWordMask();
-            out[word] = cells & ~wall[word] & mask;
-        }
+    if (Grid.Rows() == 0 || Grid.WordsPerRow() == 0)
+        return;
+    constexpr int lane = CellKernel::MaxLaneWords;
+    Job.Rows = Grid.Rows();
+    Job.Columns = Grid.Columns();
+    Job.Words = Grid.WordsPerRow();
+    Job.LastWordMask = Grid.LastWordMask();
+    Job.Active = Grid.ActivePlane().data();
+    Job.Wall = Grid.WallPlane().data();
+    Job.Next = Next.data();
+    Job.PaddedWords = (Job.Words + lane - 1) / lane * lane + 2;
+    std::vector<TWord> scratch(std::size_t(Job.PaddedWords) * 4);
+    Job.Scratch = scratch.data();
+#if defined(TESSERINE_AVX2_KERNEL)
+    if (Avx2Available && Avx2Allowed.load(std::memory_order_relaxed)) {
+        CellKernel::RunAvx2(Job);
+        return;
     }
+#endif
+    CellKernel::RunPortable(Job);
 }
 } // namespace
 
-void NextParity(const TBitGrid& Grid, std::vector<TWord>& Next) {
-    NextGeneration(Grid, Next, [](const TNeighbourhood& Cells, TWord) { return ParityOf(Cells); });
+void NextParity(const TBitGrid& Grid, std::vector<TWord>& Next, bool Torus) {
+    CellKernel::TKernelJob job;
+    job.Kind = CellKernel::TKernelKind::Parity;
+    job.Torus = Torus;
+    NextGeneration(Grid, Next, job);
 }
 
-void NextLife(const TBitGrid& Grid, std::vector<TWord>& Next) {
-    NextGeneration(Grid, Next, LifeOf);
+void NextLife(const TBitGrid& Grid, std::vector<TWord>& Next, bool Torus) {
+    CellKernel::TKernelJob job;
+    job.Kind = CellKernel::TKernelKind::Life;
+    job.Torus = Torus;
+    NextGeneration(Grid, Next, job);
+}
+
+// The two rules with kernels of their own take them.
+void NextRule(const TBitGrid& Grid, std::vector<TWord>& Next, const TLifeRule& Rule, bool Torus) {
+    if (Rule == TLifeRule::Life()) {
+        NextLife(Grid, Next, Torus);
+        return;
+    }
+    if (Rule == TLifeRule::Parity()) {
+        NextParity(Grid, Next, Torus);
+        return;
+    }
+    CellKernel::TKernelJob job;
+    job.Kind = CellKernel::TKernelKind::Rule;
+    job.Birth = Rule.Birth();
+    job.Survival = Rule.Survival();
+    job.Torus = Torus;
+    NextGeneration(Grid, Next, job);
+}
+
+bool VectorKernelAvailable() {
+    return Avx2Available;
+}
+
+void UseVectorKernel(bool Value) {
+    Avx2Allowed.store(Value, std::memory_order_relaxed);
 }
 } // namespace TCellRules

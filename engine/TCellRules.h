@@ -1,16 +1,31 @@
 #pragma once
 
 #include "TBitGrid.h"
+#include "TLifeRule.h"
 
 #include <vector>
 
-// The two neighbour-count rules, computed 64 cells at a time on the bit
+// The neighbour-count rules, computed a lane of cells at a time on the bit
 // planes of a grid. Each gives the Active plane of the next generation in
 // the grid's row form; walls stay where they are and never count as
-// neighbours, and there is no wrap-around.
+// neighbours. On a torus the edges wrap around (a cell may then be its own
+// neighbour, more than once on a grid one or two cells across); otherwise
+// the cells beyond the edges are Empty.
+//
+// The kernels run 256 bits at a time where the processor has AVX2 and 128
+// bits at a time elsewhere; both give the same generations.
 namespace TCellRules {
 // A cell becomes Active when an odd number of its neighbours are Active.
-void NextParity(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next);
+void NextParity(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next, bool Torus = false);
 // Birth with three Active neighbours, survival with two or three.
-void NextLife(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next);
+void NextLife(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next, bool Torus = false);
+// Birth and survival with the rule's counts.
+void NextRule(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next, const TLifeRule& Rule,
+              bool Torus);
+
+// Whether this processor runs the AVX2 kernels.
+bool VectorKernelAvailable();
+// Lets the AVX2 kernels run where available (the default), or keeps to the
+// portable ones, so that both can be compared on one machine.
+void UseVectorKernel(bool Value);
 } // namespace TCellRules

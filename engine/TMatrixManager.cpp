@@ -137,7 +137,7 @@ void TMatrixManager::ClearMatrix(bool KeepHistory) {
 // history complete.
 void TMatrixManager::DoMove() {
     const bool fromLastEntry = FHistory.GridHoldsLastEntry(FGrid);
-    TCellRules::NextParity(FGrid, FNextActive);
+    TCellRules::NextParity(FGrid, FNextActive, FTorus);
     ++FMoveCount;
     StoreNextGeneration();
     ApplyCounterRule(GridEqualsFirstMatrix());

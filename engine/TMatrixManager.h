@@ -59,6 +59,11 @@ public:
     void SetRows(int Value);
     bool ShowCenterLines() const { return FCenterLinesShown; }
     void SetShowCenterLines(bool Value) { FCenterLinesShown = Value; }
+    // Whether the grid's edges wrap around for the neighbour-count rules.
+    // Published by the kinds that follow such a rule (Tesserine and Game of
+    // Life); an Evolution model's moves ignore it. Changes no cell.
+    bool Torus() const { return FTorus; }
+    void SetTorus(bool Value) { FTorus = Value; }
     std::string PixelsMatrix() const;
     // The same in packed form, for a grid too large to handle as text.
     TPackedCells PackedPixelsMatrix() const;
@@ -123,6 +128,7 @@ protected:
     std::string FCaptionText;
     std::vector<std::string> FCommentLines;
     bool FCenterLinesShown = false;
+    bool FTorus = false;
     std::int32_t FMoveCount = 0;
 
     // Decoding of a new state that has already been written into FGrid: the

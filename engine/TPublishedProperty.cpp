@@ -1,10 +1,14 @@
 #include "TPublishedProperty.h"
 
+#include "TGameOfLife.h"
 #include "TMatrixManager.h"
+#include "TModelKind.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 using TModel = TMatrixManager;
@@ -49,6 +53,29 @@ const std::array<TPublishedProperty, 9> Properties{{
      [](TModel& Model, const TValue& Value) { Model.SetPixelsMatrix(StringOf(Value)); }},
 }};
 
+const TPublishedProperty RuleProperty{
+    "Rule", TPropertyKind::String, TValue(TLifeRule::Life().Text()),
+    [](const TModel& Model) { return TValue(static_cast<const TGameOfLife&>(Model).Rule()); },
+    [](TModel& Model, const TValue& Value) {
+        static_cast<TGameOfLife&>(Model).SetRule(StringOf(Value));
+    }};
+
+const TPublishedProperty TorusProperty{
+    "Torus", TPropertyKind::Boolean, TValue(false),
+    [](const TModel& Model) { return TValue(Model.Torus()); },
+    [](TModel& Model, const TValue& Value) { Model.SetTorus(std::get<bool>(Value)); }};
+
+// A kind's own properties follow those that every model publishes.
+std::vector<TPublishedProperty> PropertiesWith(std::initializer_list<TPublishedProperty> Own) {
+    std::vector<TPublishedProperty> properties(Properties.begin(), Properties.end());
+    properties.insert(properties.end(), Own);
+    return properties;
+}
+
+const std::vector<TPublishedProperty> TesserineProperties = PropertiesWith({TorusProperty});
+const std::vector<TPublishedProperty> GameOfLifeProperties =
+    PropertiesWith({RuleProperty, TorusProperty});
+
 bool SameIgnoringAsciiCase(std::string_view A, std::string_view B) {
     return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char Left, char Right) {
         return std::tolower(static_cast<unsigned char>(Left)) ==
@@ -61,10 +88,33 @@ std::span<const TPublishedProperty> PublishedProperties() {
     return Properties;
 }
 
+std::span<const TPublishedProperty> PublishedProperties(const TMatrixManager& Model) {
+    switch (KindOf(Model)) {
+    case TModelKind::Tesserine:
+        return TesserineProperties;
+    case TModelKind::GameOfLife:
+        return GameOfLifeProperties;
+    case TModelKind::Evolution:
+        break;
+    }
+    return Properties;
+}
+
+namespace {
+const TPublishedProperty* FindIn(std::span<const TPublishedProperty> Table, std::string_view Name) {
+    const auto found =
+        std::find_if(Table.begin(), Table.end(), [Name](const TPublishedProperty& Property) {
+            return SameIgnoringAsciiCase(Property.Name, Name);
+        });
+    return found == Table.end() ? nullptr : &*found;
+}
+} // namespace
+
 const TPublishedProperty* FindPublishedProperty(std::string_view Name) {
-    const auto found = std::find_if(Properties.begin(), Properties.end(),
-                                    [Name](const TPublishedProperty& Property) {
-                                        return SameIgnoringAsciiCase(Property.Name, Name);
-                                    });
-    return found == Properties.end() ? nullptr : &*found;
+    return FindIn(Properties, Name);
+}
+
+const TPublishedProperty* FindPublishedProperty(const TMatrixManager& Model,
+                                                std::string_view Name) {
+    return FindIn(PublishedProperties(Model), Name);
 }

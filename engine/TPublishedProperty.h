@@ -24,15 +24,22 @@ using TPropertyValue = std::variant<std::int32_t, bool, std::string, std::vector
 struct TPublishedProperty {
     std::string_view Name;
     TPropertyKind Kind;
-    // Only Tag (0) and ShowCenterLines (False) declare a default.
+    // Tag (0), ShowCenterLines and Torus (False) and Rule ("B3/S23")
+    // declare a default; a value equal to it is not written.
     std::optional<TPropertyValue> DeclaredDefault;
     TPropertyValue (*Read)(const TMatrixManager& Model);
     void (*Write)(TMatrixManager& Model, const TPropertyValue& Value);
 };
 
-// Name, Tag, Caption, Columns, Comments, PixelSize, Rows, ShowCenterLines,
-// PixelsMatrix.
+// What every model publishes: Name, Tag, Caption, Columns, Comments,
+// PixelSize, Rows, ShowCenterLines, PixelsMatrix.
 std::span<const TPublishedProperty> PublishedProperties();
+// What a model of Model's kind publishes: the above, then Rule (Game of Life
+// only) and Torus (Game of Life and Tesserine).
+std::span<const TPublishedProperty> PublishedProperties(const TMatrixManager& Model);
 
-// Looks a property up by name without regard to the case of ASCII letters.
+// Looks a property up by name without regard to the case of ASCII letters,
+// among those of every model or those of Model's kind.
 const TPublishedProperty* FindPublishedProperty(std::string_view Name);
+const TPublishedProperty* FindPublishedProperty(const TMatrixManager& Model,
+                                                std::string_view Name);

@@ -109,14 +109,14 @@ void ApplyCommentLines(TMatrixManager& Model, const std::string& Segment, TParse
         RaiseMissingProperty(Segment);
     if (Value.Kind != TParsedValue::TKind::List || !Value.AllStrings)
         RaiseInvalidValue();
-    WriteProperty(Model, *FindPublishedProperty("Comments"), std::move(Value.Strings));
+    WriteProperty(Model, *FindPublishedProperty(Model, "Comments"), std::move(Value.Strings));
 }
 
 // Left and Top keep the low 16 bits of the value, as the design position
 // they come from is two 16-bit halves. A grid read packed goes to the model
 // packed.
 void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment, TParsedValue& Value) {
-    if (const TPublishedProperty* property = FindPublishedProperty(Segment)) {
+    if (const TPublishedProperty* property = FindPublishedProperty(Model, Segment)) {
         if (Value.Packed && property->Name == "PixelsMatrix") {
             Model.SetPixelsMatrix(Value.Cells);
             return;
@@ -131,11 +131,11 @@ void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment, TPars
     }
 }
 
-TPathTarget FollowPath(const std::vector<std::string>& Path) {
+TPathTarget FollowPath(const TMatrixManager& Model, const std::vector<std::string>& Path) {
     TPathTarget target = TPathTarget::Model;
     for (std::size_t index = 0; index + 1 < Path.size(); ++index) {
         const TPublishedProperty* property =
-            target == TPathTarget::Model ? FindPublishedProperty(Path[index]) : nullptr;
+            target == TPathTarget::Model ? FindPublishedProperty(Model, Path[index]) : nullptr;
         if (property == nullptr)
             RaiseMissingProperty(Path[index]);
         if (property->Kind != TPropertyKind::Strings)
@@ -148,7 +148,7 @@ TPathTarget FollowPath(const std::vector<std::string>& Path) {
 // The line's value is moved into the model, so a grid is not copied.
 void ApplyProperty(TMatrixManager& Model, TParsedProperty& Line) {
     try {
-        if (FollowPath(Line.Path) == TPathTarget::CommentList)
+        if (FollowPath(Model, Line.Path) == TPathTarget::CommentList)
             ApplyCommentLines(Model, Line.Path.back(), Line.Value);
         else
             ApplyModelProperty(Model, Line.Path.back(), Line.Value);

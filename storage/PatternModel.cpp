@@ -2,6 +2,7 @@
 
 #include "EPatternError.h"
 #include "EngineLimits.h"
+#include "TGameOfLife.h"
 #include "TMatrixManager.h"
 
 #include <algorithm>
@@ -46,6 +47,9 @@ std::unique_ptr<TMatrixManager> ModelOfPattern(const TPattern& Pattern) {
     model->SetColumns(columns);
     model->SetRows(rows);
     model->SetPixelSize(PatternPixelSize(rows, columns));
+    if (auto* life = dynamic_cast<TGameOfLife*>(model.get()))
+        life->SetLifeRule(Pattern.Rule);
+    model->SetTorus(Pattern.Torus);
     if (Pattern.Caption)
         model->SetCaption(*Pattern.Caption);
     model->SetComments(Pattern.Comments);

@@ -17,7 +17,8 @@ class TMatrixManager;
 // EPatternTooLargeError with the grid's size as the limit, and so does a
 // bounded grid past the grid limits.
 //
-// The model is of the pattern's kind, with the pattern's caption (if any),
+// The model is of the pattern's kind, with its rule (a Game of Life model)
+// and torus, the pattern's caption (if any),
 // its comments and the pixel size PatternPixelSize; its grid is set through
 // the model's own setters and becomes its first state.
 std::unique_ptr<TMatrixManager> ModelOfPattern(const TPattern& Pattern);

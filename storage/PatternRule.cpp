@@ -1,6 +1,7 @@
 #include "PatternRule.h"
 
 #include "PatternTextPieces.h"
+#include "TGameOfLife.h"
 
 #include <cctype>
 #include <charconv>
@@ -10,9 +11,6 @@ namespace {
 // A set of neighbour counts, bit n for n neighbours.
 using TCountSet = unsigned;
 
-constexpr TCountSet LifeBirth = 1u << 3;
-constexpr TCountSet LifeSurvival = (1u << 2) | (1u << 3);
-constexpr TCountSet OddCounts = (1u << 1) | (1u << 3) | (1u << 5) | (1u << 7);
 // Nine digits are more than any grid size could need, and always fit an int.
 constexpr std::size_t MaxSizeDigits = 9;
 
@@ -61,17 +59,13 @@ std::optional<TCountSets> LetteredCounts(std::string_view Text) {
 }
 
 // Text is not empty.
-std::optional<TModelKind> KindOfCounts(std::string_view Text) {
+std::optional<TLifeRule> RuleOfCounts(std::string_view Text) {
     const bool numeric =
         std::isdigit(static_cast<unsigned char>(Text.front())) || Text.front() == '/';
     const std::optional<TCountSets> sets = numeric ? NumericCounts(Text) : LetteredCounts(Text);
     if (!sets)
         return std::nullopt;
-    if (sets->Birth == LifeBirth && sets->Survival == LifeSurvival)
-        return TModelKind::GameOfLife;
-    if (sets->Birth == OddCounts && sets->Survival == OddCounts)
-        return TModelKind::Tesserine;
-    return std::nullopt;
+    return TLifeRule(sets->Birth, sets->Survival);
 }
 
 std::optional<int> SizeOf(std::string_view Digits) {
@@ -83,9 +77,12 @@ std::optional<int> SizeOf(std::string_view Digits) {
     return size;
 }
 
-// ":P<columns>,<rows>"; a size of 0 leaves that direction unbounded.
+// ":P<columns>,<rows>", where a size of 0 leaves that direction unbounded,
+// or ":T<columns>,<rows>", a torus of that size.
 bool TakeGridSuffix(std::string_view Suffix, TPatternRule& Rule) {
-    if (Suffix.empty() || std::toupper(static_cast<unsigned char>(Suffix.front())) != 'P')
+    const char kind =
+        Suffix.empty() ? '\0' : char(std::toupper(static_cast<unsigned char>(Suffix.front())));
+    if (kind != 'P' && kind != 'T')
         return false;
     Suffix.remove_prefix(1);
     const std::size_t comma = Suffix.find(',');
@@ -94,6 +91,9 @@ bool TakeGridSuffix(std::string_view Suffix, TPatternRule& Rule) {
     const std::optional<int> columns = SizeOf(Suffix.substr(0, comma));
     const std::optional<int> rows = SizeOf(Suffix.substr(comma + 1));
     if (!columns || !rows)
+        return false;
+    Rule.Torus = kind == 'T';
+    if (Rule.Torus && (*columns == 0 || *rows == 0))
         return false;
     if (*columns > 0)
         Rule.GridColumns = columns;
@@ -113,13 +113,22 @@ std::optional<TPatternRule> ParsePatternRule(std::string_view Text) {
     const std::string_view counts = Text.substr(0, colon);
     if (counts.empty())
         return colon == std::string_view::npos ? std::optional(rule) : std::nullopt;
-    const std::optional<TModelKind> kind = KindOfCounts(counts);
-    if (!kind)
+    const std::optional<TLifeRule> lifeRule = RuleOfCounts(counts);
+    if (!lifeRule)
         return std::nullopt;
-    rule.Kind = *kind;
+    rule.Rule = *lifeRule;
+    rule.Kind = *lifeRule == TLifeRule::Parity() ? TModelKind::Tesserine : TModelKind::GameOfLife;
     return rule;
 }
 
 std::string_view PatternRuleName(TModelKind Kind) {
     return Kind == TModelKind::Tesserine ? "B1357/S1357" : "B3/S23";
+}
+
+std::string PatternRuleOf(const TMatrixManager& Model) {
+    const auto* life = dynamic_cast<const TGameOfLife*>(&Model);
+    const std::string rule = life ? life->Rule() : std::string(PatternRuleName(KindOf(Model)));
+    const bool torus = Model.Torus() && Model.Columns() > 0 && Model.Rows() > 0;
+    return rule + (torus ? ":T" : ":P") + std::to_string(Model.Columns()) + "," +
+           std::to_string(Model.Rows());
 }

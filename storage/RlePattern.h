@@ -26,7 +26,7 @@ TPattern ReadRlePattern(std::string_view Text);
 // Writing: "#N" with the caption (if any), one "#C" line per comment line, the
 // header "x = <columns>, y = <rows>, rule = <rule>:P<columns>,<rows>" (the whole
 // grid, bounded, so that it reopens as the same grid here and in other Life
-// programs), then the grid's rows. A grid without walls uses the two states
+// programs; ":T" instead of ":P" for a torus), then the grid's rows. A grid without walls uses the two states
 // "b" and "o" that every Life program reads; a grid with walls uses "." "A"
 // "B" and adds the comment line RleWallNote, which reading drops again. Runs
 // carry counts, empty cells at a row's end are left out, and row ends in a row

@@ -73,9 +73,7 @@ std::string CommentLines(const TMatrixManager& Model, bool Walls) {
 std::string HeaderLine(const TMatrixManager& Model) {
     const std::string columns = std::to_string(Model.Columns());
     const std::string rows = std::to_string(Model.Rows());
-    return "x = " + columns + ", y = " + rows +
-           ", rule = " + std::string(PatternRuleName(KindOf(Model))) + ":P" + columns + "," + rows +
-           "\n";
+    return "x = " + columns + ", y = " + rows + ", rule = " + PatternRuleOf(Model) + "\n";
 }
 
 // The row's cells up to its last one that is not Empty.

@@ -43,6 +43,8 @@ bool IsAllPlain(std::string_view Text) {
 bool IsStored(const TPublishedProperty& Property, const TPropertyValue& Value) {
     if (Property.Name == "Name")
         return false;
+    if (Property.DeclaredDefault && *Property.DeclaredDefault == Value)
+        return false;
     switch (Property.Kind) {
     case TPropertyKind::String:
         return !std::get<std::string>(Value).empty();
@@ -52,14 +54,14 @@ bool IsStored(const TPublishedProperty& Property, const TPropertyValue& Value) {
     case TPropertyKind::Boolean:
         break;
     }
-    return !Property.DeclaredDefault || *Property.DeclaredDefault != Value;
+    return true;
 }
 
 } // namespace
 
 void TModelTextWriter::WriteModel(const TMatrixManager& Model) {
     WriteHeader(Model);
-    for (const TPublishedProperty& property : PublishedProperties())
+    for (const TPublishedProperty& property : PublishedProperties(Model))
         WriteProperty(Model, property);
     if (Model.Left() != 0)
         WriteIntegerLine("Left", Model.Left());

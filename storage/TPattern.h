@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TCellCode.h"
+#include "TLifeRule.h"
 #include "TModelKind.h"
 
 #include <optional>
@@ -24,6 +25,10 @@ struct TPattern {
     std::vector<std::string> Comments;
 
     TModelKind Kind = TModelKind::GameOfLife;
+    // The rule of a Game of Life model.
+    TLifeRule Rule = TLifeRule::Life();
+    // Whether the grid's edges wrap around; its size is then exact.
+    bool Torus = false;
     // The grid's exact size in either direction, when the rule bounds it
     // there; otherwise the grid is made to fit the pattern.
     std::optional<int> GridColumns;

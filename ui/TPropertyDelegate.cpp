@@ -1,8 +1,12 @@
 #include "TPropertyDelegate.h"
 
+#include "TLifeRule.h"
 #include "TPropertyTableModel.h"
+#include "TextConversion.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -13,6 +17,29 @@ namespace {
 
 const TPublishedProperty& PropertyOf(const QModelIndex& Index) {
     return static_cast<const TPropertyTableModel*>(Index.model())->PropertyAt(Index.row());
+}
+
+bool IsRuleProperty(const TPublishedProperty& Property) {
+    return Property.Name == "Rule";
+}
+
+// Each named rule shows its name and rule and holds the rule.
+QComboBox* NewRuleEditor(QWidget* Parent) {
+    auto* editor = new QComboBox(Parent);
+    editor->setObjectName(QStringLiteral("RuleEditor"));
+    editor->setEditable(true);
+    editor->setInsertPolicy(QComboBox::NoInsert);
+    for (const TNamedLifeRule& named : NamedLifeRules()) {
+        const QString rule = ToQString(std::string(named.Rule));
+        editor->addItem(ToQString(std::string(named.Name)) + QStringLiteral(" (") + rule +
+                            QStringLiteral(")"),
+                        rule);
+    }
+    editor->setFrame(false);
+    // The list is wider than the row's cell, so that the names are not cut.
+    editor->view()->setMinimumWidth(editor->view()->sizeHintForColumn(0) +
+                                    editor->view()->verticalScrollBar()->sizeHint().width());
+    return editor;
 }
 
 } // namespace
@@ -36,6 +63,8 @@ QWidget* TPropertyDelegate::createEditor(QWidget* Parent, const QStyleOptionView
         return editor;
     }
     case TPropertyKind::String: {
+        if (IsRuleProperty(PropertyOf(Index)))
+            return NewRuleEditor(Parent);
         auto* editor = new QLineEdit(Parent);
         editor->setMaxLength(std::numeric_limits<int>::max());
         editor->setFrame(false);
@@ -49,9 +78,15 @@ QWidget* TPropertyDelegate::createEditor(QWidget* Parent, const QStyleOptionView
 
 void TPropertyDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index) const {
     const QVariant value = Index.data(Qt::EditRole);
-    if (auto* spinBox = qobject_cast<QSpinBox*>(Editor))
+    auto* comboBox = qobject_cast<QComboBox*>(Editor);
+    if (comboBox && comboBox->isEditable()) {
+        const int named = comboBox->findData(value.toString());
+        comboBox->setCurrentIndex(named);
+        if (named < 0)
+            comboBox->setEditText(value.toString());
+    } else if (auto* spinBox = qobject_cast<QSpinBox*>(Editor))
         spinBox->setValue(value.toInt());
-    else if (auto* comboBox = qobject_cast<QComboBox*>(Editor))
+    else if (comboBox)
         comboBox->setCurrentIndex(value.toBool() ? 1 : 0);
     else if (auto* lineEdit = qobject_cast<QLineEdit*>(Editor))
         lineEdit->setText(value.toString());
@@ -59,10 +94,18 @@ void TPropertyDelegate::setEditorData(QWidget* Editor, const QModelIndex& Index)
 
 void TPropertyDelegate::setModelData(QWidget* Editor, QAbstractItemModel* Model,
                                      const QModelIndex& Index) const {
-    if (auto* spinBox = qobject_cast<QSpinBox*>(Editor)) {
+    auto* comboBox = qobject_cast<QComboBox*>(Editor);
+    if (comboBox && comboBox->isEditable()) {
+        // A named rule picked from the list, or whatever was typed.
+        const int named = comboBox->findText(comboBox->currentText());
+        Model->setData(Index,
+                       named >= 0 ? comboBox->itemData(named).toString()
+                                  : comboBox->currentText().trimmed(),
+                       Qt::EditRole);
+    } else if (auto* spinBox = qobject_cast<QSpinBox*>(Editor)) {
         spinBox->interpretText();
         Model->setData(Index, spinBox->value(), Qt::EditRole);
-    } else if (auto* comboBox = qobject_cast<QComboBox*>(Editor)) {
+    } else if (comboBox) {
         Model->setData(Index, comboBox->currentIndex() == 1, Qt::EditRole);
     } else if (auto* lineEdit = qobject_cast<QLineEdit*>(Editor)) {
         Model->setData(Index, lineEdit->text(), Qt::EditRole);

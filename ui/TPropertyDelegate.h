@@ -5,7 +5,8 @@
 // The inspector's in-place editors, chosen by the kind of the row's property:
 // a spin box for an integer, a False/True choice for a Boolean and a line
 // editor without length limit for a string (a large grid's PixelsMatrix is
-// far longer than a line editor takes by default). Multi-line values get no
+// far longer than a line editor takes by default). A rule gets a list of the
+// named rules that also takes any rule typed in. Multi-line values get no
 // in-place editor; the inspector edits them in a dialog.
 class TPropertyDelegate : public QStyledItemDelegate {
 public:

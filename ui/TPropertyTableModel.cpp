@@ -20,6 +20,10 @@ const QString StringsText = QStringLiteral("(TStrings)");
 
 } // namespace
 
+bool IsCheckBoxProperty(const TPublishedProperty& Property) {
+    return Property.Name == "Torus";
+}
+
 TPropertyTableModel::TPropertyTableModel(QObject* Parent) : QAbstractTableModel(Parent) {}
 
 void TPropertyTableModel::SetInspected(TMatrixManager* Model) {
@@ -27,7 +31,7 @@ void TPropertyTableModel::SetInspected(TMatrixManager* Model) {
     FInspected = Model;
     FRows.clear();
     if (Model) {
-        for (const TPublishedProperty& property : PublishedProperties())
+        for (const TPublishedProperty& property : PublishedProperties(*Model))
             FRows.push_back(
                 {&property, QString::fromUtf8(property.Name.data(), property.Name.size())});
         std::stable_sort(FRows.begin(), FRows.end(), [](const TRow& Left, const TRow& Right) {
@@ -78,6 +82,11 @@ QVariant TPropertyTableModel::data(const QModelIndex& Index, int Role) const {
     const TRow& row = VisibleRowAt(Index.row());
     if (Index.column() == 0)
         return Role == Qt::DisplayRole ? QVariant(row.DisplayName) : QVariant();
+    if (IsCheckBoxProperty(*row.Property)) {
+        if (Role != Qt::CheckStateRole)
+            return {};
+        return std::get<bool>(row.Property->Read(*FInspected)) ? Qt::Checked : Qt::Unchecked;
+    }
     if (Role == Qt::DisplayRole)
         return DisplayValue(*row.Property);
     if (Role == Qt::EditRole)
@@ -86,27 +95,41 @@ QVariant TPropertyTableModel::data(const QModelIndex& Index, int Role) const {
 }
 
 bool TPropertyTableModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
-    if (!Index.isValid() || Index.column() != 1 || Role != Qt::EditRole)
+    if (!Index.isValid() || Index.column() != 1)
         return false;
     const TPublishedProperty* property = VisibleRowAt(Index.row()).Property;
+    if (IsCheckBoxProperty(*property)) {
+        if (Role != Qt::CheckStateRole)
+            return false;
+        WriteLater(property, Value.value<Qt::CheckState>() == Qt::Checked);
+        return true;
+    }
+    if (Role != Qt::EditRole)
+        return false;
     // Closing an editor without a change writes nothing: writing Rows or
     // Columns again would empty the grid.
     if (Value == EditValue(*property))
         return true;
+    WriteLater(property, Value);
+    return true;
+}
+
+void TPropertyTableModel::WriteLater(const TPublishedProperty* Property, const QVariant& Value) {
     TMatrixManager* model = FInspected;
-    QMetaObject::invokeMethod(this, Guarded([this, property, model, Value] {
+    QMetaObject::invokeMethod(this, Guarded([this, Property, model, Value] {
                                   if (FInspected == model)
-                                      WriteValue(*property, Value);
+                                      WriteValue(*Property, Value);
                               }),
                               Qt::QueuedConnection);
-    return true;
 }
 
 Qt::ItemFlags TPropertyTableModel::flags(const QModelIndex& Index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(Index);
-    if (Index.column() == 1)
-        flags |= Qt::ItemIsEditable;
-    return flags;
+    if (Index.column() != 1)
+        return flags;
+    if (IsCheckBoxProperty(*VisibleRowAt(Index.row()).Property))
+        return flags | Qt::ItemIsUserCheckable;
+    return flags | Qt::ItemIsEditable;
 }
 
 void TPropertyTableModel::WriteValue(const TPublishedProperty& Property, const QVariant& Value) {

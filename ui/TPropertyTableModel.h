@@ -9,10 +9,16 @@
 
 class TMatrixManager;
 
+// Whether the inspector shows the property as a check box.
+bool IsCheckBoxProperty(const TPublishedProperty& Property);
+
 // The rows of the property inspector: one per published property of the
 // inspected model, each with a display name (the property's name until it is
 // renamed) and a hidden flag. Column 0 shows the display name, column 1 the
 // value, read from the model whenever it is shown.
+//
+// Torus is shown as a check box, which a click or Space toggles; every other
+// value as text.
 //
 // An edited value is written through the property's setter in an event of
 // its own, after the editor has closed: a value the setter refuses then
@@ -58,6 +64,8 @@ private:
     const TRow& VisibleRowAt(int VisibleRow) const;
     QVariant DisplayValue(const TPublishedProperty& Property) const;
     QVariant EditValue(const TPublishedProperty& Property) const;
+    // Writes Value in an event of its own, if the same model is still inspected.
+    void WriteLater(const TPublishedProperty* Property, const QVariant& Value);
 
     TMatrixManager* FInspected = nullptr;
     std::vector<TRow> FRows;

@@ -1,10 +1,12 @@
 // Speed and memory of the engine on large grids. The reference figures
 // (the QuickLife algorithm of bgolly, a plain bitmap fill) are measured by
 // bench/run-engine-bench.sh in the same run.
+#include "TCellRules.h"
 #include "TesserineUnit.h"
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -43,6 +45,47 @@ void LifeMove(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * GridEdge * GridEdge);
 }
 BENCHMARK(LifeMove)->Unit(benchmark::kMicrosecond);
+
+// The same move with the portable kernels, where the processor would take
+// the AVX2 ones.
+void PortableLifeMove(benchmark::State& State) {
+    TCellRules::UseVectorKernel(false);
+    TGameOfLife model;
+    PrepareSoup(model, GridEdge);
+    for (auto _ : State)
+        model.DoMove();
+    TCellRules::UseVectorKernel(true);
+    State.SetItemsProcessed(State.iterations() * GridEdge * GridEdge);
+}
+BENCHMARK(PortableLifeMove)->Unit(benchmark::kMicrosecond);
+
+// Rules other than B3/S23, each against the Life move: the named rules of the
+// inspector, and two that tell eight neighbours from none.
+const char* const OtherRules[] = {"B36/S23",    "B2/S",       "B3678/S34678", "B3/S012345678",
+                                  "B368/S245",  "B3/S12345",  "B35678/S5678", "B36/S125",
+                                  "B0/S8",      "B1357/S02468"};
+
+void RuleMove(benchmark::State& State) {
+    TGameOfLife model;
+    model.SetRule(OtherRules[State.range(0)]);
+    PrepareSoup(model, GridEdge);
+    State.SetLabel(OtherRules[State.range(0)]);
+    for (auto _ : State)
+        model.DoMove();
+    State.SetItemsProcessed(State.iterations() * GridEdge * GridEdge);
+}
+BENCHMARK(RuleMove)->DenseRange(0, std::size(OtherRules) - 1)->Unit(benchmark::kMicrosecond);
+
+// The Life move on a torus, against the bounded LifeMove.
+void TorusMove(benchmark::State& State) {
+    TGameOfLife model;
+    model.SetTorus(true);
+    PrepareSoup(model, GridEdge);
+    for (auto _ : State)
+        model.DoMove();
+    State.SetItemsProcessed(State.iterations() * GridEdge * GridEdge);
+}
+BENCHMARK(TorusMove)->Unit(benchmark::kMicrosecond);
 
 // The whole parity move: the rule, decoding, the comparison with the first
 // state and the history entry.

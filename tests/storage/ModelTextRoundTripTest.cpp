@@ -1,5 +1,7 @@
 #include "ModelText.h"
+#include "TLifeRule.h"
 #include "TModelKind.h"
+#include "TPublishedProperty.h"
 #include "TTesserine.h"
 #include "Utf8.h"
 
@@ -49,6 +51,10 @@ void Randomise(TMatrixManager& Model, std::mt19937& Random) {
     Model.SetTop(std::uint16_t(Random() % 3));
     if (Random() % 2 == 0)
         Model.SetName("Model" + std::to_string(Random() % 1000));
+    if (const TPublishedProperty* torus = FindPublishedProperty(Model, "Torus"))
+        torus->Write(Model, Random() % 2 == 0);
+    if (const TPublishedProperty* rule = FindPublishedProperty(Model, "Rule"))
+        rule->Write(Model, TLifeRule(Random() % 512, Random() % 512).Text());
 }
 
 } // namespace

@@ -29,10 +29,10 @@ std::string Lines(const std::string& Line, int Count) {
 }
 
 const std::vector<TErrorCase> ErrorCases = {
-    {"OtherRule", TFormat::Rle, "x = 3, y = 3, rule = B36/S23\n3o!",
-     "Line 1: Unsupported rule \"B36/S23\""},
-    {"Torus", TFormat::Rle, "#N T\nx = 3, y = 3, rule = B3/S23:T10,10\n3o!",
-     "Line 2: Unsupported rule \"B3/S23:T10,10\""},
+    {"OtherRule", TFormat::Rle, "x = 3, y = 3, rule = 345/2/4\n3o!",
+     "Line 1: Unsupported rule \"345/2/4\""},
+    {"KleinBottle", TFormat::Rle, "#N K\nx = 3, y = 3, rule = B3/S23:K10,10\n3o!",
+     "Line 2: Unsupported rule \"B3/S23:K10,10\""},
     {"LongRuleCut", TFormat::Rle, "x = 1, y = 1, rule = " + std::string(60, 'B') + "\no!",
      "Line 1: Unsupported rule \"" + std::string(40, 'B') + "...\""},
     {"SizeNoNumber", TFormat::Rle, "x = abc, y = 3\n3o!",

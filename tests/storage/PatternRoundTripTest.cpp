@@ -1,6 +1,9 @@
 #include "ModelFile.h"
 #include "ModelFileKind.h"
 #include "PatternModel.h"
+#include "PatternRule.h"
+#include "TGameOfLife.h"
+#include "TTesserine.h"
 #include "PatternTestSupport.h"
 #include "RlePattern.h"
 
@@ -38,6 +41,30 @@ TEST_P(SampleAsRle, ReadsBackAsTheSameModel) {
     EXPECT_EQ(read->PixelsMatrix(), sample->PixelsMatrix());
     EXPECT_EQ(read->Caption(), sample->Caption());
     EXPECT_EQ(read->Comments(), sample->Comments());
+    EXPECT_EQ(PatternRuleOf(*read), PatternRuleOf(*sample));
+}
+
+// Every rule reopens as a Game of Life model with that rule, but the
+// parity rule, which is a Tesserine model's; a torus stays a torus.
+TEST(RulesAsRle, ReadBackWithTheirKindAndTorus) {
+    for (const char* ruleText : {"B36/S23", "B2/S", "B0/S012345678", "B1357/S1357", "B3/S23"}) {
+        TGameOfLife life;
+        life.SetRule(ruleText);
+        life.SetTorus(std::string(ruleText) != "B2/S");
+        life.SetRows(7);
+        life.SetColumns(12);
+        life.SetCellCode(3, 4, ccActive);
+        const std::string text = RleTextOf(life);
+        const auto read = ModelOfPattern(ReadRlePattern(text));
+        EXPECT_EQ(PatternRuleOf(*read), PatternRuleOf(life)) << text;
+        EXPECT_EQ(read->PixelsMatrix(), life.PixelsMatrix());
+        EXPECT_EQ(KindOf(*read), std::string(ruleText) == "B1357/S1357" ? TModelKind::Tesserine
+                                                                       : TModelKind::GameOfLife);
+    }
+    TTesserine tesserine;
+    tesserine.SetTorus(true);
+    EXPECT_NE(RleTextOf(tesserine).find("rule = B1357/S1357:T49,49\n"), std::string::npos);
+    EXPECT_TRUE(ModelOfPattern(ReadRlePattern(RleTextOf(tesserine)))->Torus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleAsRle, testing::ValuesIn(SampleFiles()),

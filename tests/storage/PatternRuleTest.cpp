@@ -29,14 +29,31 @@ INSTANTIATE_TEST_SUITE_P(
         TRuleCase{"23/3", TModelKind::GameOfLife}, TRuleCase{"B3/S32", TModelKind::GameOfLife},
         TRuleCase{"", TModelKind::GameOfLife}, TRuleCase{"B1357/S1357", TModelKind::Tesserine},
         TRuleCase{"1357/1357", TModelKind::Tesserine},
-        TRuleCase{"B1357/S1357:P10,10", TModelKind::Tesserine}, TRuleCase{"B36/S23", std::nullopt},
-        TRuleCase{"3/23", std::nullopt}, TRuleCase{"B3/S23/", std::nullopt},
+        TRuleCase{"B1357/S1357:P10,10", TModelKind::Tesserine},
+        TRuleCase{"B36/S23", TModelKind::GameOfLife}, TRuleCase{"3/23", TModelKind::GameOfLife},
+        TRuleCase{"B3/S23:T10,10", TModelKind::GameOfLife},
+        TRuleCase{"B1357/S1357:T3,4", TModelKind::Tesserine},
+        TRuleCase{"345/2/4", std::nullopt}, TRuleCase{"B3/S23:K10,10", std::nullopt},
+        TRuleCase{"B3/S23:T0,10", std::nullopt}, TRuleCase{"B3/S23:T10,0", std::nullopt},
+        TRuleCase{"B3/S23/", std::nullopt},
         TRuleCase{"B3/B3", std::nullopt}, TRuleCase{"B3/S239", std::nullopt},
-        TRuleCase{"Life", std::nullopt}, TRuleCase{"B3/S23:T10,10", std::nullopt},
+        TRuleCase{"Life", std::nullopt},
         TRuleCase{"B3/S23:P10", std::nullopt}, TRuleCase{"B3/S23:P1234567890,1", std::nullopt},
         TRuleCase{":P10,10", std::nullopt}));
 
 TEST(PatternRuleNames, WrittenNamesReadBackAsTheirKind) {
     for (const TModelKind kind : {TModelKind::GameOfLife, TModelKind::Tesserine})
         EXPECT_EQ(ParsePatternRule(PatternRuleName(kind))->Kind, kind);
+}
+
+TEST(PatternRuleNames, GiveTheRuleAndTheTorus) {
+    const TPatternRule highLife = *ParsePatternRule("b63/S32:t12,7");
+    EXPECT_EQ(highLife.Rule.Text(), "B36/S23");
+    EXPECT_TRUE(highLife.Torus);
+    EXPECT_EQ(highLife.GridColumns, 12);
+    EXPECT_EQ(highLife.GridRows, 7);
+    const TPatternRule seeds = *ParsePatternRule("/2:P5,0");
+    EXPECT_EQ(seeds.Rule.Text(), "B2/S");
+    EXPECT_FALSE(seeds.Torus);
+    EXPECT_EQ(seeds.GridRows, std::nullopt);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+// One generation of a neighbour-count rule over a grid's bit planes, as the
+// kernels of CellKernel.h take it: plain words and sizes, so that the
+// kernels of every instruction set share no library code.
+namespace CellKernel {
+
+enum class TKernelKind { Parity, Life, Rule };
+
+// Every kernel lane holds at most this many words.
+inline constexpr int MaxLaneWords = 4;
+
+struct TKernelJob {
+    TKernelKind Kind = TKernelKind::Life;
+    // Neighbour counts of birth and survival (bit n for n neighbours), for Rule.
+    unsigned Birth = 0;
+    unsigned Survival = 0;
+    bool Torus = false;
+    int Rows = 0;
+    int Columns = 0;
+    int Words = 0;
+    std::uint64_t LastWordMask = 0;
+    const std::uint64_t* Active = nullptr;
+    const std::uint64_t* Wall = nullptr;
+    std::uint64_t* Next = nullptr;
+    // Words of one padded row: the row rounded up to whole lanes and two more.
+    int PaddedWords = 0;
+    // Four padded rows.
+    std::uint64_t* Scratch = nullptr;
+};
+
+// The kernels of each instruction set.
+void RunPortable(const TKernelJob& Job);
+void RunAvx2(const TKernelJob& Job);
+
+} // namespace CellKernel

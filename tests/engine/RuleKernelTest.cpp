@@ -1,0 +1,174 @@
+#include "EngineTestSupport.h"
+
+#include "TCellRules.h"
+#include "TGameOfLife.h"
+#include "TTesserine.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <tuple>
+
+namespace {
+
+// A generation one cell at a time, as the rules are defined: walls stay and
+// never count; on a torus the neighbour beyond an edge is the cell of the
+// other edge (the same cell again on a grid one or two cells across).
+std::string ReferenceGeneration(const std::string& Grid, int Rows, int Columns,
+                                const TLifeRule& Rule, bool Torus) {
+    std::string next(Grid.size(), '0');
+    for (int row = 0; row < Rows; ++row)
+        for (int col = 0; col < Columns; ++col) {
+            const std::size_t at = std::size_t(row) * Columns + col;
+            if (Grid[at] == '2') {
+                next[at] = '2';
+                continue;
+            }
+            int count = 0;
+            for (int rowStep = -1; rowStep <= 1; ++rowStep)
+                for (int colStep = -1; colStep <= 1; ++colStep) {
+                    if (rowStep == 0 && colStep == 0)
+                        continue;
+                    int other = row + rowStep;
+                    int otherCol = col + colStep;
+                    if (Torus) {
+                        other = (other + Rows) % Rows;
+                        otherCol = (otherCol + Columns) % Columns;
+                    } else if (other < 0 || other >= Rows || otherCol < 0 || otherCol >= Columns) {
+                        continue;
+                    }
+                    count += Grid[std::size_t(other) * Columns + otherCol] == '1';
+                }
+            const bool alive = Grid[at] == '1';
+            next[at] = (alive ? Rule.SurvivesWith(count) : Rule.BornWith(count)) ? '1' : '0';
+        }
+    return next;
+}
+
+// Runs a test with the AVX2 kernels (where the processor has them) or with
+// the portable ones, and restores the default after it.
+class TKernelChoice {
+public:
+    explicit TKernelChoice(bool Vector) { TCellRules::UseVectorKernel(Vector); }
+    ~TKernelChoice() { TCellRules::UseVectorKernel(true); }
+};
+
+#define SKIP_WITHOUT_AVX2(Vector)                                                                \
+    if ((Vector) && !TCellRules::VectorKernelAvailable())                                        \
+    GTEST_SKIP() << "this processor has no AVX2"
+
+const char* const Rules[] = {
+    "B3/S23",       "B36/S23", "B2/S",   "B3678/S34678", "B3/S012345678", "B368/S245",
+    "B1357/S1357",  "B0/S8",   "B0/S",   "B012345678/S012345678",         "B8/S0",
+    "B1/S1",        "B/S",     "B45678/S2345", "B35678/S5678",            "B0123/S8"};
+
+struct TGridSize {
+    int Rows, Columns;
+};
+
+const TGridSize GridSizes[] = {{1, 1}, {1, 3},  {2, 2},   {3, 1},  {5, 63}, {4, 64},
+                               {7, 65}, {3, 127}, {6, 128}, {9, 129}, {2, 200}, {11, 257},
+                               {17, 300}};
+
+using TKernelCase = std::tuple<bool, const char*, bool>;
+
+class RuleKernel : public testing::TestWithParam<TKernelCase> {};
+
+TEST_P(RuleKernel, MatchesTheCellAtATimeGenerationsOnEveryGridSize) {
+    const auto [vector, ruleText, torus] = GetParam();
+    SKIP_WITHOUT_AVX2(vector);
+    const TKernelChoice choice(vector);
+    const TLifeRule rule = *TLifeRule::Parse(ruleText);
+    std::mt19937 generator(42);
+    for (const TGridSize size : GridSizes) {
+        TGameOfLife model;
+        model.SetLifeRule(rule);
+        model.SetTorus(torus);
+        model.SetRows(size.Rows);
+        model.SetColumns(size.Columns);
+        std::string grid = RandomGridText(generator, size.Rows, size.Columns, 0.4, 0.05);
+        model.SetPixelsMatrix(grid);
+        for (int generation = 0; generation < 4; ++generation) {
+            grid = ReferenceGeneration(grid, size.Rows, size.Columns, rule, torus);
+            model.DoMove();
+            ASSERT_EQ(model.PixelsMatrix(), grid)
+                << ruleText << (torus ? " torus " : " bounded ") << size.Rows << "x"
+                << size.Columns << " generation " << generation + 1;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RuleKernel,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(Rules),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<TKernelCase>& Info) {
+                             std::string name = std::get<0>(Info.param) ? "Avx2_" : "Portable_";
+                             for (const char c : std::string(std::get<1>(Info.param)))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name + (std::get<2>(Info.param) ? "_Torus" : "_Bounded");
+                         });
+
+class SmallTorus : public testing::TestWithParam<bool> {};
+
+// On a 1 x 3 torus each cell has its two row neighbours three times over
+// (left, right, and again above and below through the wrapped rows) and
+// itself twice (above and below); on a 2 x 2 torus each other cell counts
+// twice (beside) or four times (diagonal), and a cell never counts itself.
+TEST_P(SmallTorus, CountsACellAsOftenAsItWrapsOntoItsNeighbours) {
+    SKIP_WITHOUT_AVX2(GetParam());
+    const TKernelChoice choice(GetParam());
+    TGameOfLife model;
+    model.SetTorus(true);
+    model.SetRule("B/S6");
+    SetGrid(model, {"110"});
+    model.DoMove();
+    // Cell 0: itself twice, cell 1 three times, cell 2 three times: 5.
+    // Cell 1: cell 0 three times, itself twice: 5. Neither survives on 6.
+    EXPECT_EQ(model.PixelsMatrix(), "000");
+    model.SetRule("B6/S5");
+    SetGrid(model, {"110"});
+    model.DoMove();
+    // Cell 2: cells 0 and 1 three times each: 6, born.
+    EXPECT_EQ(model.PixelsMatrix(), "111");
+    model.SetRule("B/S8");
+    SetGrid(model, {"1"});
+    model.DoMove();
+    EXPECT_EQ(model.PixelsMatrix(), "1");
+    model.SetRule("B4/S4");
+    SetGrid(model, {"10", "00"});
+    model.DoMove();
+    // A lone cell counts four times for its diagonal neighbour, twice for
+    // the other two and not for itself.
+    EXPECT_EQ(model.PixelsMatrix(), Joined({"00", "01"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, SmallTorus, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& Info) {
+                             return Info.param ? "Avx2" : "Portable";
+                         });
+
+TEST(TorusMove, CarriesAGliderAcrossEveryEdgeBackToItsStart) {
+    TGameOfLife model;
+    model.SetTorus(true);
+    SetGrid(model, {"0100000", "0010000", "1110000", "0000000", "0000000", "0000000",
+                    "0000000", "0000000"});
+    const std::string start = model.PixelsMatrix();
+    // A glider moves one cell down and right every four generations.
+    for (int generation = 0; generation < 4 * 56; ++generation)
+        model.DoMove();
+    EXPECT_EQ(model.PixelsMatrix(), start);
+    EXPECT_EQ(model.ActivePixelsCount(), 5);
+}
+
+TEST(TorusMove, WrapsTheParityRuleAndKeepsItsCounter) {
+    TTesserine model;
+    model.SetTorus(true);
+    SetGrid(model, {"100", "000", "000"});
+    model.SetFirstMatrix(model.PixelsMatrix());
+    model.DoMove();
+    EXPECT_EQ(model.PixelsMatrix(), Joined({"011", "111", "111"}));
+    EXPECT_EQ(model.MoveCount(), 1);
+    EXPECT_EQ(model.HistoryCount(), 2u);
+}
+
+} // namespace
