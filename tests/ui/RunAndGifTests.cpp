@@ -15,6 +15,10 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 // The simulation controls and the run loop, reordering the buttons, and the
 // GIF commands with their recording modes.
 class TRunAndGifTests : public QObject {
@@ -29,6 +33,7 @@ private slots:
     void firstAndClearRestoreTheGrid();
     void clearShowsTheResetMoveCounter();
     void commandDuringAPauseEndsTheRunAtTheFirstState();
+    void fastRunRecordsEveryRedrawAndShowsExactCounters();
     void draggedRunButtonKeepsItsBinding();
     void gifCommandsFollowTheModeTable_data();
     void gifCommandsFollowTheModeTable();
@@ -270,6 +275,61 @@ void TRunAndGifTests::commandDuringAPauseEndsTheRunAtTheFirstState() {
     QCOMPARE(model.PixelsMatrix(), first);
     QCOMPARE(model.HistoryCount(), std::size_t(2));
     QVERIFY(!window->Running());
+}
+
+// At delay 0 the window shows a run only a few times a second; yet an
+// animation takes a frame of every redraw, a command during the run shows
+// its counters at once, and the counters are exact when the run ends.
+void TRunAndGifTests::fastRunRecordsEveryRedrawAndShowsExactCounters() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "GameOfLife1");
+    TMatrixManager& model = *window->CurrentManager();
+    std::string soup(std::size_t(model.Rows()) * std::size_t(model.Columns()), '0');
+    for (std::size_t cell = 0; cell < soup.size(); cell += 3)
+        soup[cell] = '1';
+    model.SetPixelsMatrix(soup);
+    Trigger(*window, "BeginAnimation1");
+    int redraws = 0;
+    const auto counter = std::make_shared<const std::function<void()>>([&redraws] { ++redraws; });
+    model.MatrixChanged().Subscribe(counter);
+    QPushButton* run = Button(*window, "Run!");
+    TRunWatchdog watchdog(*window);
+    QStringList afterBack;
+    QStringList exactAfterBack;
+    QStringList afterClear;
+    int movesBeforeBack = -1;
+    const auto counters = [&] {
+        return QStringList{LabelText(*window, "lbMovesCount"), LabelText(*window, "lbPixelsCount")};
+    };
+    const auto exact = [&] {
+        return QStringList{QString::number(model.MoveCount()),
+                           QString::number(model.ActivePixelsCount())};
+    };
+    Later([&] {
+        for (int press = 1; press < 5; ++press)
+            Click(run);
+        QTimer::singleShot(300, window.get(), [&] {
+            movesBeforeBack = model.MoveCount();
+            Click(Button(*window, "Back"));
+            afterBack = counters();
+            exactAfterBack = exact();
+            Click(Button(*window, "Clear"));
+            afterClear = counters();
+            QTimer::singleShot(100, window.get(), [&] { Click(Button(*window, "Stop")); });
+        });
+    });
+
+    Click(run);
+
+    QVERIFY(!watchdog.Fired);
+    QCOMPARE(window->Delay(), 0);
+    QVERIFY(movesBeforeBack > 1);
+    QCOMPARE(afterBack, exactAfterBack);
+    QCOMPARE(afterClear, (QStringList{"0", "0"}));
+    QCOMPARE(counters(), exact());
+    QVERIFY(model.MoveCount() > 0);
+    QCOMPARE(WorkingFrames(*window), 1 + redraws);
 }
 
 // Dragging Run onto Move puts it first; it still runs and shows "Faster",
