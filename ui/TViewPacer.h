@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 
 #include <functional>
@@ -9,9 +10,10 @@
 // often than a screen refreshes, so the redraws of the run's own moves are
 // shown at most once per ShowInterval, the last of them at the latest when
 // the interval is over. Everything else is shown at once: a redraw that a
-// command makes, and whatever is still unshown when the run ends, so the
-// counters are exact after every command and after a run.
-class TViewPacer {
+// command makes, a redraw still unshown when the user clicks or types
+// (before the command runs, so a command that redraws nothing still leaves
+// exact counters), and whatever is unshown when the run ends.
+class TViewPacer : public QObject {
 public:
     // A screen refreshes about 60 times a second.
     static constexpr int ShowInterval = 16;
@@ -26,6 +28,9 @@ public:
     // Shows a redraw that waits, if any.
     void Flush();
     bool Pending() const { return FPending; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     std::function<void()> FShow;

@@ -9,6 +9,9 @@
 //   moves_per_second         the window's moves at delay 0
 //   engine_moves_per_second  the engine's moves and redraws, panel painted
 //   ratio_to_engine          the first over the second
+//   cpu_ratio_to_engine      the same with moves per second of the process's
+//                            processor time, which the other work on a
+//                            shared machine disturbs less
 //   paints_per_second        paints of the panel widget during the runs
 //   paint_gap_ms_max         the longest time between two paints of a run
 //   stop_ms_mean, stop_ms_max
@@ -18,6 +21,9 @@
 //   stop_handled_ms_max      from the click's handling to the end of the run
 //   stop_shown_ms_max        from the moment Stop was due to the end of the
 //                            window's repaint that shows Run! again
+//
+// PanelRepaint/Edge/PixelSize: one repaint of the panel's visible part, from
+// the picture to the screen, as the window makes at most 60 times a second.
 //
 // Run headless with QT_QPA_PLATFORM=offscreen, or under xvfb-run
 // (bench/ui/run-window-bench.sh does both).
@@ -38,6 +44,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,21 +118,33 @@ private:
     double FLastPaint = -1;
 };
 
+// Processor time of the whole process, in seconds.
+double ProcessSeconds() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+struct TRates {
+    double PerSecond = 0;
+    double PerProcessSecond = 0;
+};
+
 // Moves and redraws per second of the engine alone, with a panel that paints
 // every redraw.
-double EngineMovesPerSecond(int Edge, int PixelSize) {
+TRates EngineMovesPerSecond(int Edge, int PixelSize) {
     TGameOfLife model;
     TMatrixPanel panel;
     panel.SetManager(&model);
     PrepareSoup(model, Edge, PixelSize);
     QElapsedTimer clock;
     clock.start();
+    const double processStart = ProcessSeconds();
     long moves = 0;
     while (clock.elapsed() < EngineMilliseconds) {
         model.DoMove();
         ++moves;
     }
-    return double(moves) * 1e9 / double(clock.nsecsElapsed());
+    return {double(moves) * 1e9 / double(clock.nsecsElapsed()),
+            double(moves) / (ProcessSeconds() - processStart)};
 }
 
 // The engine alone at 256 x 256 cells of 3 pixels.
@@ -164,12 +183,17 @@ void WindowRunAtNoDelay(benchmark::State& State) {
 
     long moves = 0;
     double windowSeconds = 0;
+    double windowProcessSeconds = 0;
     double engineRateSum = 0;
+    double engineProcessRateSum = 0;
     std::vector<double> stopMs;
     double stopHandledMsMax = 0;
     double stopShownMsMax = 0;
     for (auto _ : State) {
-        engineRateSum += EngineMovesPerSecond(edge, pixelSize);
+        const TRates engine = EngineMovesPerSecond(edge, pixelSize);
+        engineRateSum += engine.PerSecond;
+        engineProcessRateSum += engine.PerProcessSecond;
+        double processAtStart = 0;
         QElapsedTimer clock;
         long movesAtStart = 0;
         qint64 stopHandledAt = 0;
@@ -179,12 +203,14 @@ void WindowRunAtNoDelay(benchmark::State& State) {
             for (int press = 1; press < PressesToNoDelay; ++press)
                 run->click();
             movesAtStart = model.Moves();
+            processAtStart = ProcessSeconds();
             paints.Restart();
             clock.start();
             QTimer::singleShot(runMilliseconds, Qt::PreciseTimer, stop, &QPushButton::click);
         });
         run->click();
         const qint64 endedAt = clock.nsecsElapsed();
+        windowProcessSeconds += ProcessSeconds() - processAtStart;
         QObject::disconnect(stopped);
         const long runPaintsBefore = runPaints.Paints;
         QElapsedTimer showing;
@@ -204,6 +230,8 @@ void WindowRunAtNoDelay(benchmark::State& State) {
     State.counters["moves_per_second"] = windowRate;
     State.counters["engine_moves_per_second"] = engineRate;
     State.counters["ratio_to_engine"] = windowRate / engineRate;
+    State.counters["cpu_ratio_to_engine"] = double(moves) / windowProcessSeconds /
+                                            (engineProcessRateSum / double(State.iterations()));
     State.counters["paints_per_second"] = double(paints.Paints) / windowSeconds;
     State.counters["paint_gap_ms_max"] = paints.LongestGapMs;
     double stopSum = 0;
@@ -216,6 +244,21 @@ void WindowRunAtNoDelay(benchmark::State& State) {
     State.counters["stop_shown_ms_max"] = stopShownMsMax;
     QDir::setCurrent(previous);
 }
+void PanelRepaint(benchmark::State& State) {
+    QTemporaryDir emptyFolder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(emptyFolder.path());
+    TForm2 window;
+    window.show();
+    PrepareSoup(*window.CurrentManager(), int(State.range(0)), int(State.range(1)));
+    QCoreApplication::processEvents();
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("FMatrixPanel"));
+    for (auto _ : State)
+        panel->repaint();
+    QDir::setCurrent(previous);
+}
+BENCHMARK(PanelRepaint)->Args({256, 3})->Args({4096, 1})->Unit(benchmark::kMicrosecond);
+
 // Edge, PixelSize, milliseconds per run.
 BENCHMARK(WindowRunAtNoDelay)
     ->Args({256, 3, 3000})

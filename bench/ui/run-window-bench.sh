@@ -37,7 +37,8 @@ for run in runs:
     edge, size = name.split("/")[1:3]
     print(f"{edge}x{edge} at PixelSize {size}: window {run['moves_per_second']:.0f} moves/s, "
           f"engine {run['engine_moves_per_second']:.0f} moves/s, "
-          f"ratio {run['ratio_to_engine']:.3f}; "
+          f"ratio {run['ratio_to_engine']:.3f} "
+          f"(of processor time {run['cpu_ratio_to_engine']:.3f}); "
           f"{run['paints_per_second']:.1f} paints/s, longest gap {run['paint_gap_ms_max']:.1f} ms; "
           f"Stop to end of run mean {run['stop_ms_mean']:.1f} ms "
           f"(range {run['stop_ms_min']:.1f} to {run['stop_ms_max']:.1f}), "

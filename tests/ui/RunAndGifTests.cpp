@@ -1,3 +1,4 @@
+#include "CounterTexts.h"
 #include "GIFImage.h"
 #include "Main.h"
 #include "TApplication.h"
@@ -285,7 +286,10 @@ void TRunAndGifTests::fastRunRecordsEveryRedrawAndShowsExactCounters() {
     const auto window = StartWindow();
     Trigger(*window, "GameOfLife1");
     TMatrixManager& model = *window->CurrentManager();
-    std::string soup(std::size_t(model.Rows()) * std::size_t(model.Columns()), '0');
+    model.SetPixelSize(3);
+    model.SetRows(25);
+    model.SetColumns(25);
+    std::string soup(std::size_t(25 * 25), '0');
     for (std::size_t cell = 0; cell < soup.size(); cell += 3)
         soup[cell] = '1';
     model.SetPixelsMatrix(soup);
@@ -298,37 +302,43 @@ void TRunAndGifTests::fastRunRecordsEveryRedrawAndShowsExactCounters() {
     QStringList afterBack;
     QStringList exactAfterBack;
     QStringList afterClear;
-    int movesBeforeBack = -1;
+    int redrawsBeforeBack = -1;
     const auto counters = [&] {
         return QStringList{LabelText(*window, "lbMovesCount"), LabelText(*window, "lbPixelsCount")};
     };
     const auto exact = [&] {
-        return QStringList{QString::number(model.MoveCount()),
-                           QString::number(model.ActivePixelsCount())};
+        return QStringList{ToQString(MovesCounterText(model)),
+                           ToQString(ActivePixelsCounterText(model))};
     };
+    // Back and Clear come once the run has made a few moves (a Game of Life
+    // model counts none).
+    QTimer commands;
+    QObject::connect(&commands, &QTimer::timeout, window.get(), [&] {
+        if (redraws < 5)
+            return;
+        commands.stop();
+        redrawsBeforeBack = redraws;
+        Click(Button(*window, "Back"));
+        afterBack = counters();
+        exactAfterBack = exact();
+        Click(Button(*window, "Clear"));
+        afterClear = counters();
+        QTimer::singleShot(100, window.get(), [&] { Click(Button(*window, "Stop")); });
+    });
     Later([&] {
         for (int press = 1; press < 5; ++press)
             Click(run);
-        QTimer::singleShot(300, window.get(), [&] {
-            movesBeforeBack = model.MoveCount();
-            Click(Button(*window, "Back"));
-            afterBack = counters();
-            exactAfterBack = exact();
-            Click(Button(*window, "Clear"));
-            afterClear = counters();
-            QTimer::singleShot(100, window.get(), [&] { Click(Button(*window, "Stop")); });
-        });
+        commands.start(10);
     });
 
     Click(run);
 
     QVERIFY(!watchdog.Fired);
     QCOMPARE(window->Delay(), 0);
-    QVERIFY(movesBeforeBack > 1);
+    QVERIFY(redrawsBeforeBack >= 5);
     QCOMPARE(afterBack, exactAfterBack);
     QCOMPARE(afterClear, (QStringList{"0", "0"}));
     QCOMPARE(counters(), exact());
-    QVERIFY(model.MoveCount() > 0);
     QCOMPARE(WorkingFrames(*window), 1 + redraws);
 }
 
