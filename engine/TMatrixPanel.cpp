@@ -47,12 +47,27 @@ void TMatrixPanel::RepaintPicture() {
     const std::int64_t width = std::int64_t(cellSize) * FManager->Columns();
     const std::int64_t height = std::int64_t(cellSize) * FManager->Rows();
     FPictureTooLarge = width * height > EngineLimits::MaxPicturePixels;
+    FPictureStale = false;
     if (FPictureTooLarge) {
         FPicture.SetSize(0, 0);
     } else {
         FPicture.SetSize(int(width), int(height));
-        PaintGrid();
+        if (FPaintingDeferred)
+            FPictureStale = true;
+        else
+            PaintGrid();
     }
+}
+
+// The panel is never made const itself; only its readers see it so, and a
+// read is when a deferred picture must be painted.
+const TBitmap& TMatrixPanel::Picture() const {
+    if (FPictureStale) {
+        auto& self = const_cast<TMatrixPanel&>(*this);
+        self.FPictureStale = false;
+        self.PaintGrid();
+    }
+    return FPicture;
 }
 
 // Each cell is a square of PixelSize with a one-pixel black border, so the
@@ -65,8 +80,10 @@ void TMatrixPanel::PaintGrid() {
     // A grid without columns or rows has no pixel to paint.
     const bool hasPixels = !FPicture.Bytes().empty();
     if (hasPixels && FManager->PixelSize() <= 2) {
-        std::fill(FPicture.ScanLine(0), FPicture.ScanLine(0) + FPicture.Bytes().size(), 0);
+        PaintAllBorder();
     } else if (hasPixels) {
+        FAllBorderWidth = 0;
+        FAllBorderHeight = 0;
         const std::vector<std::uint8_t> plainRow = EmptyRowPixels(false);
         const std::vector<std::uint8_t> centerRow = EmptyRowPixels(true);
         const int rows = FManager->Rows();
@@ -76,6 +93,17 @@ void TMatrixPanel::PaintGrid() {
         }
     }
     DeclareRowCopies();
+}
+
+// A 4096 x 4096 picture is 48 MB of black: filled again only once its size
+// has changed, as nothing else writes into the picture.
+void TMatrixPanel::PaintAllBorder() {
+    if (FAllBorderWidth == FPicture.Width() && FAllBorderHeight == FPicture.Height())
+        return;
+    const std::vector<std::uint8_t>& bytes = FPicture.Bytes();
+    std::fill(FPicture.ScanLine(0), FPicture.ScanLine(0) + bytes.size(), 0);
+    FAllBorderWidth = FPicture.Width();
+    FAllBorderHeight = FPicture.Height();
 }
 
 // Tells the GIF recording which rows were drawn as copies, so it reduces

@@ -29,6 +29,12 @@ struct TShiftState {
 // Every DrawMatrix repaints the whole picture and then calls OnMatrixChanged,
 // on which the window refreshes its counters and records GIF frames. The toolkit widget that shows
 // the picture only forwards mouse positions (in picture pixels) and the held buttons.
+//
+// With painting deferred, a redraw only sizes the picture and the picture is
+// painted when it is next read, so redraws that nobody looks at (a fast run
+// shown a few times a second) cost no painting; a reader, such as a GIF
+// recording that takes every redraw, still gets the picture of the grid as it
+// is then.
 class TMatrixPanel {
 public:
     // Tools: the three cell codes, and making a move.
@@ -56,17 +62,20 @@ public:
     // change of how the grid is shown (its centre lines) that leaves the
     // model, its counters and a recording as they were.
     void RepaintPicture();
+    void SetPaintingDeferred(bool Value) { FPaintingDeferred = Value; }
     void MatrixMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void MatrixMouseMove(TShiftState Shift, int X, int Y);
 
     // The control's size, equal to the picture's after DrawMatrix.
     int Width() const { return FPicture.Width(); }
     int Height() const { return FPicture.Height(); }
-    const TBitmap& Picture() const { return FPicture; }
+    // Paints the picture first when a redraw left it unpainted.
+    const TBitmap& Picture() const;
     TPoint LastCell() const { return FLastCell; }
 
 private:
     void PaintGrid();
+    void PaintAllBorder();
     void DeclareRowCopies();
     // One inner pixel row of a grid row whose cells are all Empty: black
     // borders and the background of each column.
@@ -83,6 +92,12 @@ private:
     std::shared_ptr<const std::function<void()>> FRedrawListener;
     TBitmap FPicture;
     bool FPictureTooLarge = false;
+    bool FPaintingDeferred = false;
+    bool FPictureStale = false;
+    // The size of the picture when it was last painted all black, which a
+    // picture of cells of one or two pixels stays until it is resized.
+    int FAllBorderWidth = 0;
+    int FAllBorderHeight = 0;
     // The rows declared copies at the last redraw, and the cell size they
     // were built for.
     std::vector<int> FRowSources;

@@ -92,6 +92,8 @@ void TForm2::FormCreate() {
     resize(scale(ClientSize.width()), scale(ClientSize.height()) + menuBar()->sizeHint().height());
     setMinimumSize(scale(MinimumSize.width()), scale(MinimumSize.height()));
 
+    // The picture is painted when the window shows it or a recording takes it.
+    FMatrixPanel.SetPaintingDeferred(true);
     FMatrixPanel.SetOnMatrixChanged([this](TMatrixPanel&) { MatrixChanged(); });
     rgCellTypes->SetItemIndex(TMatrixPanel::MoveTool);
     rgCellTypesClick();
@@ -131,8 +133,10 @@ void TForm2::SetCurrentManager(TMatrixManager* Model) {
 
 // Runs after every redraw of the panel.
 void TForm2::MatrixChanged() {
-    ShowCounters();
-    FMatrixPanelWidget->PictureChanged();
+    if (FRunMoveUnderway)
+        FViewPacer.RunRedrawn();
+    else
+        FViewPacer.ShowNow();
     // The inspector, disabled during a run, is refreshed when the run ends:
     // showing PixelsMatrix after every move would cost more than the move.
     if (!FRunLoopActive)
@@ -148,6 +152,11 @@ void TForm2::ReportDroppedHistory() {
         return;
     FModelsWithDroppedHistory.insert(model);
     statusBar()->showMessage(Translated(DroppedHistoryText));
+}
+
+void TForm2::ShowRedraw() {
+    ShowCounters();
+    FMatrixPanelWidget->PictureChanged();
 }
 
 void TForm2::ShowCounters() {

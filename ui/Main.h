@@ -6,6 +6,7 @@
 #include "TModelKind.h"
 #include "TModelList.h"
 #include "TQtTranslations.h"
+#include "TViewPacer.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -101,6 +102,7 @@ private:
     void LoadLibraries();
     void SetCurrentManager(TMatrixManager* Model);
     void MatrixChanged();
+    void ShowRedraw();
     void ShowCounters();
     void ShowInspectorEdit(const TPublishedProperty& Property);
     // Tells in the status bar that the shown model's history has dropped its
@@ -136,6 +138,7 @@ private:
     void Move1Click();
     void rgCellTypesClick();
     void RunLoop();
+    void MoveOfRun();
     bool ReturnedToFirstState() const;
     void Pause(int Milliseconds);
     void EndPause();
@@ -204,6 +207,9 @@ private:
     // The models whose dropped history the status bar has told of.
     std::set<const TMatrixManager*> FModelsWithDroppedHistory;
     bool FRunLoopActive = false;
+    // Set while a run makes its move, whose redraw is shown at the screen's pace.
+    bool FRunMoveUnderway = false;
+    TViewPacer FViewPacer{[this] { ShowRedraw(); }};
     QEventLoop* FPauseLoop = nullptr;
 
     QMenu* File1 = nullptr;

@@ -90,13 +90,14 @@ void TForm2::RunLoop() {
         FRunLoopActive = false;
         FRunning = false;
         FPauseLoop = nullptr;
+        FViewPacer.Flush();
         FInspector->setEnabled(true);
         FInspector->RefreshValues();
         FRunButton->setText(actRun->text());
     });
     while (FRunning) {
         FInspector->setEnabled(false);
-        Move1Click();
+        MoveOfRun();
         QCoreApplication::processEvents();
         if (ReturnedToFirstState())
             break;
@@ -106,6 +107,12 @@ void TForm2::RunLoop() {
         if (ReturnedToFirstState())
             break;
     }
+}
+
+void TForm2::MoveOfRun() {
+    FRunMoveUnderway = true;
+    const auto moved = qScopeGuard([this] { FRunMoveUnderway = false; });
+    Move1Click();
 }
 
 bool TForm2::ReturnedToFirstState() const {

@@ -13,7 +13,9 @@ class TMatrixPanel;
 // which does all drawing and editing.
 //
 // The picture is read in place: a repaint converts only the exposed part of
-// it to the screen, the one copy of the picture that a redraw costs here.
+// it to the screen, the one copy of the picture that a repaint costs here.
+// The panel may paint the picture only then (see TMatrixPanel), so a redraw
+// that no repaint follows costs no painting at all.
 // When the grid's picture is too large to hold, the widget says so in its
 // place and takes no mouse input until the picture fits again.
 class TMatrixPanelWidget : public QWidget {

@@ -175,6 +175,53 @@ TEST(DrawMatrix, DrawsNoPictureTooLargeToHoldAndStillReportsTheRedraw) {
     EXPECT_EQ(panel.Height(), 64);
 }
 
+// A panel that paints its picture when it is read shows, after each change,
+// the picture of one that paints at every redraw, and reports the same
+// redraws. The changes pass from all-border pictures (cells of one or two
+// pixels) to painted cells of the same picture size and back, and some
+// redraws are never read.
+TEST(DrawMatrix, DeferredPaintingReadsTheGridAsItIsWhenRead) {
+    std::mt19937 generator(7);
+    TTesserine model;
+    model.SetPixelSize(2);
+    model.SetRows(30);
+    model.SetColumns(30);
+    TRedrawCounter eager(model);
+    TMatrixPanel deferred;
+    deferred.SetPaintingDeferred(true);
+    int deferredRedraws = 0;
+    deferred.SetOnMatrixChanged([&deferredRedraws](TMatrixPanel&) { ++deferredRedraws; });
+    deferred.SetManager(&model);
+    deferredRedraws = 0;
+    const auto expectShown = [&] {
+        EXPECT_EQ(deferred.Width(), eager.Panel().Width());
+        EXPECT_EQ(deferred.Height(), eager.Panel().Height());
+        EXPECT_TRUE(deferred.Picture() == ReferencePicture(model));
+        EXPECT_TRUE(deferred.Picture() == eager.Panel().Picture());
+        ExpectDeclaredCopiesHold(deferred.Picture());
+    };
+    expectShown();
+    model.SetPixelSize(3);
+    model.SetRows(20);
+    model.SetColumns(20);
+    model.SetPixelsMatrix(RandomGridText(generator, 20, 20, 0.3, 0.2));
+    expectShown();
+    model.DoMove();
+    model.DoMove();
+    expectShown();
+    model.SetPixelSize(2);
+    model.SetRows(30);
+    model.SetColumns(30);
+    expectShown();
+    model.SetPixelSize(1);
+    model.SetShowCenterLines(true);
+    expectShown();
+    model.SetPixelSize(5);
+    expectShown();
+    EXPECT_GT(eager.Count(), 12);
+    EXPECT_EQ(deferredRedraws, eager.Count());
+}
+
 class PanelMouse : public testing::Test {
 protected:
     PanelMouse() : FRedraws(FModel) {

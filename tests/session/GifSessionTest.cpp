@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -91,6 +94,44 @@ TEST(GifSession, SavingEndsTheRecordingAndAFailedSaveKeepsIt) {
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     std::filesystem::remove(file);
     EXPECT_EQ(GifModeName(TGifMode::Stills), "Stills");
+}
+
+// The window paints the panel's picture only when it is read; an animation
+// then takes every redraw all the same, byte for byte as from a panel that
+// paints each one. The grid passes through all-border pictures (cells of one
+// or two pixels) and back.
+TEST(GifSession, APanelPaintingWhenReadRecordsTheSameAnimation) {
+    const auto record = [](bool Deferred) {
+        TGameOfLife model;
+        model.SetRows(24);
+        model.SetColumns(24);
+        std::string cells(24 * 24, '0');
+        for (std::size_t cell = 0; cell < cells.size(); cell += 3)
+            cells[cell] = '1';
+        model.SetPixelsMatrix(cells);
+        TMatrixPanel panel;
+        panel.SetPaintingDeferred(Deferred);
+        TGifSession gif(panel);
+        panel.SetManager(&model);
+        panel.SetOnMatrixChanged([&gif](TMatrixPanel&) { gif.PanelRedrawn(); });
+        gif.BeginAnimation();
+        for (const int pixelSize : {4, 2, 1, 3}) {
+            model.SetPixelSize(pixelSize);
+            model.DoMove();
+            model.DoMove();
+        }
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() /
+            ("session-" + std::to_string(getpid()) + (Deferred ? "-deferred" : "-eager") + ".gif");
+        gif.Save(file.string());
+        std::ifstream stream(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(file);
+        return bytes;
+    };
+    const std::string eager = record(false);
+    EXPECT_GT(eager.size(), 0u);
+    EXPECT_EQ(record(true), eager);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CounterTexts.h"
 #include "GIFImage.h"
 #include "Main.h"
 #include "TApplication.h"
@@ -15,6 +16,10 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 // The simulation controls and the run loop, reordering the buttons, and the
 // GIF commands with their recording modes.
 class TRunAndGifTests : public QObject {
@@ -29,6 +34,7 @@ private slots:
     void firstAndClearRestoreTheGrid();
     void clearShowsTheResetMoveCounter();
     void commandDuringAPauseEndsTheRunAtTheFirstState();
+    void fastRunRecordsEveryRedrawAndShowsExactCounters();
     void draggedRunButtonKeepsItsBinding();
     void gifCommandsFollowTheModeTable_data();
     void gifCommandsFollowTheModeTable();
@@ -270,6 +276,70 @@ void TRunAndGifTests::commandDuringAPauseEndsTheRunAtTheFirstState() {
     QCOMPARE(model.PixelsMatrix(), first);
     QCOMPARE(model.HistoryCount(), std::size_t(2));
     QVERIFY(!window->Running());
+}
+
+// At delay 0 the window shows a run only a few times a second; yet an
+// animation takes a frame of every redraw, a command during the run shows
+// its counters at once, and the counters are exact when the run ends.
+void TRunAndGifTests::fastRunRecordsEveryRedrawAndShowsExactCounters() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "GameOfLife1");
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetPixelSize(3);
+    model.SetRows(25);
+    model.SetColumns(25);
+    std::string soup(std::size_t(25 * 25), '0');
+    for (std::size_t cell = 0; cell < soup.size(); cell += 3)
+        soup[cell] = '1';
+    model.SetPixelsMatrix(soup);
+    Trigger(*window, "BeginAnimation1");
+    int redraws = 0;
+    const auto counter = std::make_shared<const std::function<void()>>([&redraws] { ++redraws; });
+    model.MatrixChanged().Subscribe(counter);
+    QPushButton* run = Button(*window, "Run!");
+    TRunWatchdog watchdog(*window);
+    QStringList afterBack;
+    QStringList exactAfterBack;
+    QStringList afterClear;
+    int redrawsBeforeBack = -1;
+    const auto counters = [&] {
+        return QStringList{LabelText(*window, "lbMovesCount"), LabelText(*window, "lbPixelsCount")};
+    };
+    const auto exact = [&] {
+        return QStringList{ToQString(MovesCounterText(model)),
+                           ToQString(ActivePixelsCounterText(model))};
+    };
+    // Back and Clear come once the run has made a few moves (a Game of Life
+    // model counts none).
+    QTimer commands;
+    QObject::connect(&commands, &QTimer::timeout, window.get(), [&] {
+        if (redraws < 5)
+            return;
+        commands.stop();
+        redrawsBeforeBack = redraws;
+        Click(Button(*window, "Back"));
+        afterBack = counters();
+        exactAfterBack = exact();
+        Click(Button(*window, "Clear"));
+        afterClear = counters();
+        QTimer::singleShot(100, window.get(), [&] { Click(Button(*window, "Stop")); });
+    });
+    Later([&] {
+        for (int press = 1; press < 5; ++press)
+            Click(run);
+        commands.start(10);
+    });
+
+    Click(run);
+
+    QVERIFY(!watchdog.Fired);
+    QCOMPARE(window->Delay(), 0);
+    QVERIFY(redrawsBeforeBack >= 5);
+    QCOMPARE(afterBack, exactAfterBack);
+    QCOMPARE(afterClear, (QStringList{"0", "0"}));
+    QCOMPARE(counters(), exact());
+    QCOMPARE(WorkingFrames(*window), 1 + redraws);
 }
 
 // Dragging Run onto Move puts it first; it still runs and shows "Faster",
