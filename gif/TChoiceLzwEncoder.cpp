@@ -106,68 +106,151 @@ private:
     THashTable& FTable;
 };
 
+// Where the coder stands in the area, and the indices the pixel there may be
+// coded as: its colour, or for an unchanged pixel also the transparent index,
+// in the order the way of coding unchanged pixels asks for.
+class TAreaCursor {
+public:
+    TAreaCursor(const TChangedArea& Area, int Transparent, int Alphabet,
+                TUnchangedPixels Unchanged)
+        : FCurrent(Area.Current), FPrevious(Area.Previous), FStride(Area.Stride),
+          FWidth(Area.Width), FRowsLeft(Area.Height), FTransparent(Transparent),
+          FAlphabet(Alphabet), FUnchanged(Unchanged) {
+        if (FTransparent < 0)
+            FPrevious = nullptr;
+    }
+
+    bool AtEnd() const { return FRowsLeft == 0; }
+    void Advance() {
+        if (++FColumn == FWidth) {
+            FColumn = 0;
+            --FRowsLeft;
+            FCurrent += FStride;
+            if (FPrevious)
+                FPrevious += FStride;
+        }
+    }
+    // Second is NoCode when the pixel has one choice only.
+    void Choices(int Last, int& First, int& Second) const {
+        const int colour = FCurrent[FColumn];
+        First = colour;
+        Second = NoCode;
+        if (FPrevious == nullptr || FPrevious[FColumn] != colour || colour == FTransparent)
+            return;
+        First = FTransparent;
+        if (colour >= FAlphabet || FUnchanged == TUnchangedPixels::Transparent)
+            return;
+        if (FUnchanged == TUnchangedPixels::PreferColour ||
+            (FUnchanged == TUnchangedPixels::FollowRuns && Last == colour)) {
+            First = colour;
+            Second = FTransparent;
+        } else {
+            Second = colour;
+        }
+    }
+
+private:
+    const std::uint8_t* FCurrent;
+    const std::uint8_t* FPrevious;
+    std::size_t FStride;
+    int FWidth;
+    int FRowsLeft;
+    int FTransparent;
+    int FAlphabet;
+    TUnchangedPixels FUnchanged;
+    int FColumn = 0;
+};
+
 // The code width grows as in TLZWEncoder: after a code is written, once the
 // next free code passes the largest the width can hold.
+//
+// Each string is matched greedily, at every pixel taking the first choice
+// that the dictionary extends.
+//
+// Once the dictionary is full it is kept, with no more entries, for as long
+// as its strings stay about as long as when it filled: a picture repeats
+// itself, so what was learned at its start still serves at its end.
 template <typename TDictionary> class TChoiceCoder {
 public:
     TChoiceCoder(TDictionary& Dictionary, int CodeSize)
         : FDictionary(Dictionary), FSink(CodeSize), FClearCode(1 << CodeSize),
           FInitialBits(CodeSize + 1), FBits(FInitialBits) {}
 
-    std::vector<std::uint8_t> Encode(const TChangedArea& Area, int Transparent) {
+    std::vector<std::uint8_t> Encode(const TChangedArea& Area, int Transparent,
+                                     TUnchangedPixels Unchanged) {
         Clear();
-        const int alphabet = FClearCode;
-        bool started = false;
-        int prefix = 0;
-        int last = -1;
-        for (int row = 0; row < Area.Height; ++row) {
-            const std::uint8_t* current = Area.Current + std::size_t(row) * Area.Stride;
-            const std::uint8_t* previous =
-                Area.Previous ? Area.Previous + std::size_t(row) * Area.Stride : nullptr;
-            for (int column = 0; column < Area.Width; ++column) {
-                const int colour = current[column];
-                int preferred = colour;
-                int other = NoCode;
-                if (previous && previous[column] == colour && Transparent >= 0) {
-                    const bool colourFits = colour < alphabet;
-                    if (colourFits && last == colour) {
-                        other = Transparent;
-                    } else {
-                        preferred = Transparent;
-                        other = colourFits && colour != Transparent ? colour : NoCode;
-                    }
-                }
-                if (!started) {
-                    prefix = last = preferred;
-                    started = true;
-                    continue;
-                }
-                int code = FDictionary.Lookup(prefix, preferred);
-                if (code != NoCode) {
-                    prefix = code;
-                    last = preferred;
-                    continue;
-                }
-                if (other != NoCode && (code = FDictionary.Lookup(prefix, other)) != NoCode) {
-                    prefix = code;
-                    last = other;
-                    continue;
-                }
-                Emit(prefix);
-                if (FNextCode >= ResetCode)
-                    Clear();
-                else
-                    FDictionary.Insert(prefix, preferred, FNextCode++);
-                prefix = last = preferred;
-            }
+        TAreaCursor cursor(Area, Transparent, FClearCode, Unchanged);
+        int code = Match(cursor, FirstIndex(cursor, -1));
+        for (;;) {
+            Emit(code);
+            if (cursor.AtEnd())
+                break;
+            const int first = FirstIndex(cursor, FLastIndex);
+            if (FNextCode < ResetCode)
+                FDictionary.Insert(code, first, FNextCode++);
+            else if (FullTableWorsens())
+                Clear();
+            code = Match(cursor, first);
         }
-        if (started)
-            Emit(prefix);
         Emit(FClearCode + 1);
         return FSink.Finish();
     }
 
 private:
+    static int FirstIndex(const TAreaCursor& Cursor, int Last) {
+        int first = 0;
+        int second = 0;
+        Cursor.Choices(Last, first, second);
+        return first;
+    }
+
+    // The code of the longest string the dictionary holds from Cursor on,
+    // starting with First; Cursor moves past it.
+    int Match(TAreaCursor& Cursor, int First) {
+        int code = First;
+        int last = First;
+        long length = 1;
+        Cursor.Advance();
+        while (!Cursor.AtEnd()) {
+            int choice = 0;
+            int second = 0;
+            Cursor.Choices(last, choice, second);
+            int extended = FDictionary.Lookup(code, choice);
+            if (extended == NoCode && second != NoCode) {
+                choice = second;
+                extended = FDictionary.Lookup(code, choice);
+            }
+            if (extended == NoCode)
+                break;
+            code = extended;
+            last = choice;
+            ++length;
+            Cursor.Advance();
+        }
+        FLastIndex = last;
+        FPixelsSinceClear += length;
+        ++FCodesSinceClear;
+        return code;
+    }
+
+    // Pixels per code over the last 256 codes, against the rate since the
+    // clear when the dictionary filled.
+    bool FullTableWorsens() {
+        if (FFullCodes < 0) {
+            FFullCodes = FCodesSinceClear;
+            FFullPixels = FPixelsSinceClear;
+            FFullRate = double(FPixelsSinceClear) / double(FCodesSinceClear);
+            return false;
+        }
+        const long codes = FCodesSinceClear - FFullCodes;
+        if (codes < 256)
+            return false;
+        const double rate = double(FPixelsSinceClear - FFullPixels) / double(codes);
+        FFullCodes = FCodesSinceClear;
+        FFullPixels = FPixelsSinceClear;
+        return rate < FFullRate * 0.9;
+    }
+
     void Emit(int Code) {
         FSink.Put(Code, FBits);
         if (FNextCode > FMaxCode) {
@@ -181,6 +264,9 @@ private:
         FMaxCode = (1 << FBits) - 1;
         FNextCode = FClearCode + 2;
         FDictionary.Reset();
+        FCodesSinceClear = 0;
+        FPixelsSinceClear = 0;
+        FFullCodes = -1;
     }
 
     TDictionary& FDictionary;
@@ -190,6 +276,12 @@ private:
     int FBits;
     int FMaxCode = 0;
     int FNextCode = 0;
+    int FLastIndex = -1;
+    long FCodesSinceClear = 0;
+    long FPixelsSinceClear = 0;
+    long FFullCodes = -1;
+    long FFullPixels = 0;
+    double FFullRate = 0;
 };
 
 } // namespace
@@ -201,12 +293,13 @@ TChoiceLzwEncoder::TChoiceLzwEncoder()
 TChoiceLzwEncoder::~TChoiceLzwEncoder() = default;
 
 std::vector<std::uint8_t> TChoiceLzwEncoder::Encode(const TChangedArea& Area, int Transparent,
-                                                    int CodeSize) {
+                                                    int CodeSize,
+                                                    TUnchangedPixels Unchanged) {
     const int alphabet = 1 << CodeSize;
     if (alphabet <= MaxDirectAlphabet) {
         TDirectDictionary dictionary(FDirectTable.data(), alphabet);
-        return TChoiceCoder<TDirectDictionary>(dictionary, CodeSize).Encode(Area, Transparent);
+        return TChoiceCoder<TDirectDictionary>(dictionary, CodeSize).Encode(Area, Transparent, Unchanged);
     }
     THashedDictionary dictionary(*FHashTable);
-    return TChoiceCoder<THashedDictionary>(dictionary, CodeSize).Encode(Area, Transparent);
+    return TChoiceCoder<THashedDictionary>(dictionary, CodeSize).Encode(Area, Transparent, Unchanged);
 }

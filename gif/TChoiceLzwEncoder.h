@@ -17,13 +17,19 @@ struct TChangedArea {
     int Height = 0;
 };
 
+// How the coder codes a pixel that kept its colour: always as the
+// transparent index; or, where the dictionary extends neither choice or
+// both, as the transparent index, as the transparent index unless the pixel
+// before took the colour, or as the colour. Which gives the smallest data
+// depends on the picture.
+enum class TUnchangedPixels { Transparent, TransparentFirst, FollowRuns, PreferColour };
+
 // Codes a rectangle of a frame as GIF image data (the minimum code size byte,
 // the LZW codes in sub-blocks, the block terminator) for a frame laid over
 // the previous one without disposal. A pixel whose colour did not change may
 // be coded as its colour or as the transparent index, as both show the same;
 // the coder takes, pixel by pixel, whichever extends the string it is
-// matching, and otherwise the one the previous pixel took, so strings grow
-// longer than with either choice fixed in advance.
+// matching, so strings grow longer than with either choice fixed in advance.
 //
 // Every changed pixel's index, and the transparent index, must be below
 // 2^CodeSize; an unchanged pixel whose index is not takes the transparent
@@ -39,7 +45,8 @@ public:
     TChoiceLzwEncoder(const TChoiceLzwEncoder&) = delete;
     TChoiceLzwEncoder& operator=(const TChoiceLzwEncoder&) = delete;
 
-    std::vector<std::uint8_t> Encode(const TChangedArea& Area, int Transparent, int CodeSize);
+    std::vector<std::uint8_t> Encode(const TChangedArea& Area, int Transparent, int CodeSize,
+                                     TUnchangedPixels Unchanged);
 
 private:
     // Up to 16 indices the dictionary is a table of every code's extension

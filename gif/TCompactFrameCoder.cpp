@@ -15,6 +15,12 @@ constexpr int MaxSide = 65535;
 constexpr int MaxTableSize = 256;
 // Decoders need at least two bits of code size, even for one or two colours.
 constexpr int MinCodeSize = 2;
+// Coding a rectangle of up to 100,000 pixels four times costs less than
+// the colour reduction of a typical frame; a larger one is sampled on a
+// sixteenth of its rows from the top, at least eight.
+constexpr std::int64_t MaxAreaCodedEveryWay = 100000;
+constexpr int SampleFraction = 16;
+constexpr int MinSampleRows = 8;
 
 int CodeSizeFor(int LargestIndex) {
     int bits = MinCodeSize;
@@ -140,9 +146,44 @@ void TCompactFrameCoder::CodeArea(TGIFSubImage& Frame, const TRectangle& Area, b
     changed.Stride = std::size_t(FWidth);
     changed.Width = Area.Right - Area.Left;
     changed.Height = Area.Bottom - Area.Top;
+    const int codeSize = CodeSizeFor(LargestIndex);
     Frame.TakeCodedImage(Area.Left, Area.Top, changed.Width, changed.Height,
-                         FEncoder.Encode(changed, Transparent, CodeSizeFor(LargestIndex)));
+                         Transparent < 0 ? FEncoder.Encode(changed, Transparent, codeSize,
+                                                           TUnchangedPixels::Transparent)
+                                         : SmallestCoding(changed, Transparent, codeSize));
     FTableSize = std::max({FTableSize, int(FColours.size()), Transparent + 1});
+}
+
+// Which way of coding unchanged pixels gives the smallest data depends on
+// the picture: a small rectangle is coded every way and the smallest kept; a
+// large one is coded the way that codes its first rows smallest, so it is
+// coded about once.
+std::vector<std::uint8_t> TCompactFrameCoder::SmallestCoding(const TChangedArea& Area,
+                                                              int Transparent, int CodeSize) {
+    constexpr std::array<TUnchangedPixels, 4> ways = {
+        TUnchangedPixels::Transparent, TUnchangedPixels::TransparentFirst,
+        TUnchangedPixels::FollowRuns, TUnchangedPixels::PreferColour};
+    if (std::int64_t(Area.Width) * Area.Height <= MaxAreaCodedEveryWay) {
+        std::vector<std::uint8_t> smallest;
+        for (const TUnchangedPixels way : ways) {
+            std::vector<std::uint8_t> coded = FEncoder.Encode(Area, Transparent, CodeSize, way);
+            if (smallest.empty() || coded.size() < smallest.size())
+                smallest = std::move(coded);
+        }
+        return smallest;
+    }
+    TChangedArea sample = Area;
+    sample.Height = std::max(MinSampleRows, Area.Height / SampleFraction);
+    TUnchangedPixels best = ways.front();
+    std::size_t bestSize = 0;
+    for (const TUnchangedPixels way : ways) {
+        const std::size_t size = FEncoder.Encode(sample, Transparent, CodeSize, way).size();
+        if (bestSize == 0 || size < bestSize) {
+            best = way;
+            bestSize = size;
+        }
+    }
+    return FEncoder.Encode(Area, Transparent, CodeSize, best);
 }
 
 void TCompactFrameCoder::UpdateGlobalTable(TGIFImage& Image) const {

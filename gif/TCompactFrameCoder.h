@@ -48,6 +48,8 @@ private:
     int CodeChanges(TGIFSubImage& Frame);
     void CodeArea(TGIFSubImage& Frame, const TRectangle& Area, bool OverPrevious, int Transparent,
                   int LargestIndex);
+    std::vector<std::uint8_t> SmallestCoding(const TChangedArea& Area, int Transparent,
+                                             int CodeSize);
     void UpdateGlobalTable(TGIFImage& Image) const;
 
     std::vector<TRgb> FColours;
