@@ -49,6 +49,7 @@ void SaveStill(TMatrixManager& Model, TMatrixPanel& Panel, TGifSession& Gif,
 void RunCli(const TCliOptions& Options, std::ostream& Output) {
     TMatrixPanel panel;
     TGifSession gif(panel);
+    gif.SetCompact(Options.Compact);
     const std::unique_ptr<TMatrixManager> model = OpenModelFile(Options.ModelFile);
     // Nothing here steps back.
     model->SetKeepsHistory(false);

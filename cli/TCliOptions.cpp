@@ -43,6 +43,8 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
         Options.Stats = true;
     else if (Argument == "--gif")
         Options.GifFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--compact")
+        Options.Compact = true;
     else if (Argument == "--still")
         Options.StillFile = std::string(Reader.TakeValueOf(Argument));
     else if (Argument.starts_with("--"))
@@ -66,6 +68,8 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
         throw EUsageError("no model file given");
     if (options.GifFile && options.StillFile)
         throw EUsageError("--gif and --still cannot be given together");
+    if (options.Compact && !options.GifFile)
+        throw EUsageError("--compact needs --gif");
     if (!ModelKindOfFileName(options.ModelFile) && !PatternFormatOfFileName(options.ModelFile))
         throw EUsageError("the model file must end in .tsn, .evo, .gl, .rle or .cells: " +
                           options.ModelFile);
@@ -86,6 +90,8 @@ std::string_view CliUsage() {
            "  --gif FILE    write an animated GIF: the picture after loading, then one\n"
            "                frame per redraw during the moves (an Evolution move\n"
            "                redraws twice), one second each\n"
+           "  --compact     with --gif: store in each frame after the first only what\n"
+           "                changed since the frame before (the same animation, smaller)\n"
            "  --still FILE  write a GIF of the picture after the moves\n"
            "  --stats       after loading and after each move, print the move counter, a tab\n"
            "                and the Active Pixels counter (for an Evolution model, the\n"

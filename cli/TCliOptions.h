@@ -22,6 +22,8 @@ struct TCliOptions {
     std::optional<std::string> SaveFile;
     // An animation recorded from loading on, as the window's "BeginAnimation".
     std::optional<std::string> GifFile;
+    // The animation coded compact, as with the window's "Compact Animation".
+    bool Compact = false;
     // One frame of the picture after the moves, as "Save to GIF..." alone.
     std::optional<std::string> StillFile;
     bool Stats = false;
@@ -30,7 +32,8 @@ struct TCliOptions {
 // Parses the arguments after the program name. Raises EUsageError for an
 // unknown option, a missing or extra argument, a move count that is no
 // non-negative decimal number, a model file whose extension names neither a
-// kind of model nor a pattern format, and --gif together with --still.
+// kind of model nor a pattern format, --gif together with --still, and
+// --compact without --gif.
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments);
 
 std::string_view CliUsage();

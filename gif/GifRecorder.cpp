@@ -7,8 +7,15 @@
 #include <new>
 #include <stdexcept>
 
+namespace {
+// The disposal method "do not dispose", in bits 2 to 4 of the graphic control
+// block's packed fields: a compact frame is laid over the one before.
+constexpr std::uint8_t DoNotDispose = 1 << 2;
+} // namespace
+
 void TGifRecorder::BeginGifAnimation(std::int32_t Width, std::int32_t Height) {
     FWorkingGif.reset();
+    FCompactCoder.reset();
     FRecordedBytes = 0;
     auto image = std::make_unique<TGIFImage>();
     image->SetScreenWidth(Width);
@@ -16,6 +23,8 @@ void TGifRecorder::BeginGifAnimation(std::int32_t Width, std::int32_t Height) {
     image->ReductionMethod = TReductionMethod::OctreeWithSystemColours;
     image->DitherMethod = TDitherMethod::FloydSteinberg;
     image->CompressionMethod = TCompressionMethod::Lzw;
+    if (FCompact)
+        FCompactCoder = std::make_unique<TCompactFrameCoder>();
     FWorkingGif = std::move(image);
 }
 
@@ -34,10 +43,17 @@ std::int32_t TGifRecorder::AddGifFrame(const TBitmap& Graphic, bool Transparent,
                                        std::uint16_t DelayMs) {
     TGIFImage& image = Working();
     const std::size_t framesBefore = image.FrameList.size();
+    if (FCompactCoder && Transparent)
+        throw std::logic_error("A compact recording takes opaque pictures");
     try {
-        AddFrame(image, Graphic, Transparent, DelayMs);
+        if (FCompactCoder)
+            AddCompactFrame(image, Graphic, DelayMs);
+        else
+            AddFrame(image, Graphic, Transparent, DelayMs);
     } catch (const std::bad_alloc&) {
         image.FrameList.resize(framesBefore);
+        if (FCompactCoder)
+            FCompactCoder->ForgetPrevious();
         throw GIFException(NotEnoughMemoryText(int(framesBefore)));
     }
     return std::int32_t(framesBefore);
@@ -61,9 +77,36 @@ void TGifRecorder::AddFrame(TGIFImage& Image, const TBitmap& Graphic, bool Trans
     }
     frame.AppendExtension(std::move(control));
     frame.CodeImageData();
-    if (frame.CodedSize() > FMemoryBudget - FRecordedBytes)
+    CountCodedBytes(frame);
+}
+
+void TGifRecorder::CountCodedBytes(const TGIFSubImage& Frame) {
+    if (Frame.CodedSize() > FMemoryBudget - FRecordedBytes)
         throw std::bad_alloc();
-    FRecordedBytes += frame.CodedSize();
+    FRecordedBytes += Frame.CodedSize();
+}
+
+// The frame joins the image only once it is coded, so that a failure leaves
+// the image as it was (a budget passed drops it as AddGifFrame does).
+void TGifRecorder::AddCompactFrame(TGIFImage& Image, const TBitmap& Graphic,
+                                   std::uint16_t DelayMs) {
+    auto frame = std::make_unique<TGIFSubImage>(&Image);
+    const int transparent = FCompactCoder->CodeFrame(Image, *frame, Graphic);
+    if (Image.FrameList.empty()) {
+        auto loop = std::make_unique<TGIFAppExtNSLoop>(*frame);
+        loop->LoopCount = 0;
+        frame->AppendExtension(std::move(loop));
+    }
+    auto control = std::make_unique<TGIFGraphicControlExtension>(*frame);
+    control->SetFrameDelay(std::uint16_t(DelayMs / 10));
+    control->ControlBlock.PackedFields |= DoNotDispose;
+    if (transparent >= 0) {
+        control->SetTransparentFlag(true);
+        control->SetTransparentIndex(std::uint8_t(transparent));
+    }
+    frame->AppendExtension(std::move(control));
+    Image.FrameList.push_back(std::move(frame));
+    CountCodedBytes(*Image.FrameList.back());
 }
 
 // The recording used to be handed over and saved as a copy, and a copy holds
@@ -78,6 +121,7 @@ void TGifRecorder::DropExtensionsOfEmptyFrames() const {
 std::unique_ptr<TGIFImage> TGifRecorder::EndGifAnimation() {
     DropExtensionsOfEmptyFrames();
     FRecordedBytes = 0;
+    FCompactCoder.reset();
     return std::move(FWorkingGif);
 }
 
@@ -88,6 +132,7 @@ void TGifRecorder::SaveGifAnimation(const std::string& FileName, const TSaveProg
     DropExtensionsOfEmptyFrames();
     image.SaveToFile(FileName, Progress);
     FWorkingGif.reset();
+    FCompactCoder.reset();
     FRecordedBytes = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TCompactFrameCoder.h"
 #include "TGIFImage.h"
 #include "TSaveProgress.h"
 
@@ -19,13 +20,23 @@ class TBitmap;
 // per pixel of every frame. Running out of memory while adding a frame raises
 // GIFException with a text that says so; the frames recorded before stay.
 // Errors of the GIF classes and of files pass on to the caller.
+//
+// A compact recording (SetCompact before it begins) codes each frame after
+// the first as only what changed since the frame before (see
+// TCompactFrameCoder); it looks the same frame by frame, in a much smaller
+// file. Its frames are opaque pictures: AddGifFrame's Transparent is for
+// plain recordings only.
 class TGifRecorder {
 public:
     // Every caller records frames of this delay, without transparency.
     static constexpr std::uint16_t FrameDelayMs = 1000;
 
-    // Drops any working image and starts a new one with this screen size.
+    // Drops any working image and starts a new one with this screen size,
+    // compact when SetCompact was last set to true.
     void BeginGifAnimation(std::int32_t Width, std::int32_t Height);
+    // Whether the recordings begun from now on are compact; off at first.
+    void SetCompact(bool Value) { FCompact = Value; }
+    bool Compact() const { return FCompact; }
     // Adds the picture as a frame, colour-reduced and coded now; the first
     // frame also gets the loop extension. Returns the frame's index. Needs a
     // working image. When memory runs out, or the frames' coded data would
@@ -63,8 +74,13 @@ private:
     void DropExtensionsOfEmptyFrames() const;
     void AddFrame(TGIFImage& Image, const TBitmap& Graphic, bool Transparent,
                   std::uint16_t DelayMs);
+    void AddCompactFrame(TGIFImage& Image, const TBitmap& Graphic, std::uint16_t DelayMs);
+    void CountCodedBytes(const TGIFSubImage& Frame);
 
     std::unique_ptr<TGIFImage> FWorkingGif;
+    bool FCompact = false;
+    // Set for the working image while it is a compact recording.
+    std::unique_ptr<TCompactFrameCoder> FCompactCoder;
     std::size_t FRecordedBytes = 0;
     std::size_t FMemoryBudget = std::numeric_limits<std::size_t>::max();
 };

@@ -59,6 +59,15 @@ void TGIFSubImage::TakeBitmap(const TBitmap& Bitmap) {
         LocalColours.Add(entry);
 }
 
+void TGIFSubImage::TakeCodedImage(int Left, int Top, int Width, int Height,
+                                  std::vector<std::uint8_t> Coded) {
+    Clear();
+    Descriptor.Left = std::uint16_t(Left);
+    Descriptor.Top = std::uint16_t(Top);
+    SetSize(Width, Height);
+    FCodedImageData = std::move(Coded);
+}
+
 std::uint8_t TGIFSubImage::PixelIndexAt(int Column, int Row) const {
     if (Column < 0 || Column >= Width() || Row < 0 || Row >= Height())
         throw GIFException(GIFMessages::InvalidPixelCoordinates);

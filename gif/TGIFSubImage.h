@@ -53,6 +53,11 @@ public:
     // image's screen grows to hold the frame. A picture wider or higher than
     // 65535 pixels raises GIFException and leaves the frame as it was.
     void TakeBitmap(const TBitmap& Bitmap);
+    // Makes the frame the rectangle of the screen at Left, Top of Width x
+    // Height pixels, drawn with the image's global table, whose image data
+    // Coded already holds; the screen grows to hold it.
+    void TakeCodedImage(int Left, int Top, int Width, int Height,
+                        std::vector<std::uint8_t> Coded);
     // Raises GIFException "Invalid pixel coordinates" outside the frame, and
     // std::logic_error once the pixels are coded.
     std::uint8_t PixelIndexAt(int Column, int Row) const;

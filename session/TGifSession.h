@@ -33,6 +33,12 @@ public:
 
     TGifMode Mode() const { return FGifMode; }
     const TGifRecorder& Recorder() const { return FGifRecorder; }
+    // Whether the recordings begun from now on (by "Add to GIF",
+    // "BeginAnimation" or a save with nothing recorded) are compact: each
+    // frame after the first stores only what changed. Off at first; a
+    // recording under way keeps the coding it began with.
+    void SetCompact(bool Value) { FGifRecorder.SetCompact(Value); }
+    bool Compact() const { return FGifRecorder.Compact(); }
 
     // Adds the picture shown as a frame of a collection, which starts anew
     // unless one is being collected.

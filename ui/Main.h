@@ -147,6 +147,7 @@ private:
     void AddtoGIF1Click();
     void BeginAnimation1Click();
     void SavetoGIF1Click();
+    void CompactAnimation1Click();
     bool SaveRecording();
 
     // Languages.
@@ -228,6 +229,8 @@ private:
     QMenu* Edit1 = nullptr;
     QAction* CopyPattern1 = nullptr;
     QAction* PastePattern1 = nullptr;
+    QMenu* Gif1 = nullptr;
+    QAction* CompactAnimation1 = nullptr;
     QMenu* View1 = nullptr;
     QMenu* Language1 = nullptr;
     QAction* English1 = nullptr;

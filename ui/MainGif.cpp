@@ -14,6 +14,12 @@ void TForm2::BeginAnimation1Click() {
     FGifSession.BeginAnimation();
 }
 
+// The choice holds for the recordings begun after it; one under way keeps
+// the coding it began with.
+void TForm2::CompactAnimation1Click() {
+    FGifSession.SetCompact(CompactAnimation1->isChecked());
+}
+
 // With nothing recorded, saves what the panel shows now. A file that cannot
 // be written leaves the recording as it was, so the user can try another.
 // The dialog proposes the last GIF file chosen, or the caption as a GIF

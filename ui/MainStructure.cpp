@@ -61,6 +61,9 @@ void TForm2::CreateActions() {
                             QStringLiteral("BeginAnimation1"));
     SavetoGIF1 =
         Named(new QAction(QStringLiteral("Save to GIF..."), this), QStringLiteral("SavetoGIF1"));
+    CompactAnimation1 = Named(new QAction(QStringLiteral("Compact Animation"), this),
+                              QStringLiteral("CompactAnimation1"));
+    CompactAnimation1->setCheckable(true);
     Copy1 =
         Named(new QAction(QStringLiteral("Copy BMP to ClipBoard"), this), QStringLiteral("Copy1"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -94,6 +97,9 @@ void TForm2::CreateMenus() {
 
     Edit1 = Named(menuBar()->addMenu(QStringLiteral("&Edit")), QStringLiteral("Edit1"));
     Edit1->addActions({CopyPattern1, PastePattern1});
+
+    Gif1 = Named(menuBar()->addMenu(QStringLiteral("GIF")), QStringLiteral("Gif1"));
+    Gif1->addAction(CompactAnimation1);
 
     View1 = Named(menuBar()->addMenu(QStringLiteral("View")), QStringLiteral("View1"));
     Language1 = Named(View1->addMenu(QStringLiteral("Language")), QStringLiteral("Language1"));
@@ -232,6 +238,8 @@ void TForm2::ConnectCommands() {
     connect(BeginAnimation1, &QAction::triggered, this,
             Guarded(this, &TForm2::BeginAnimation1Click));
     connect(SavetoGIF1, &QAction::triggered, this, Guarded(this, &TForm2::SavetoGIF1Click));
+    connect(CompactAnimation1, &QAction::triggered, this,
+            Guarded(this, &TForm2::CompactAnimation1Click));
     connect(Move1, &QAction::triggered, this, Guarded(this, &TForm2::Move1Click));
     connect(Copy1, &QAction::triggered, this, Guarded(this, &TForm2::Copy1Click));
     connect(Exit1, &QAction::triggered, this, &QWidget::close);

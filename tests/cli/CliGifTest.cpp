@@ -79,6 +79,28 @@ TEST_F(CliGif, AnimationHasTheLoadedPictureAndOneFramePerRedraw) {
     }
 }
 
+// Composed as a viewer shows it, each frame of the compact file is the
+// picture after its move, and the file is a fraction of the plain one.
+TEST_F(CliGif, CompactAnimationShowsTheSamePicturesSmaller) {
+    const TCliProcess process =
+        Run({GliderGun.string(), "--moves", "20", "--gif", "compact.gif", "--compact"});
+    ASSERT_EQ(process.Status, 0) << process.Errors;
+    ASSERT_EQ(Run({GliderGun.string(), "--moves", "20", "--gif", "plain.gif"}).Status, 0);
+    const std::string compact = ReadFileBytes(FFolder.Path() / "compact.gif");
+    const std::vector<std::vector<TRgb>> screens = ComposeGif(compact);
+    const std::vector<TBitmap> pictures = GliderGunPictures(20);
+    ASSERT_EQ(screens.size(), pictures.size());
+    for (std::size_t frame = 0; frame < pictures.size(); ++frame) {
+        std::vector<TRgb> expected;
+        for (int y = 0; y < pictures[frame].Height(); ++y)
+            for (int x = 0; x < pictures[frame].Width(); ++x)
+                expected.push_back(pictures[frame].Pixel(x, y));
+        ASSERT_TRUE(screens[frame] == expected) << "frame " << frame;
+    }
+    EXPECT_LT(compact.size() * 4, ReadFileBytes(FFolder.Path() / "plain.gif").size());
+    EXPECT_EQ(Run({GliderGun.string(), "--still", "s.gif", "--compact"}).Status, 2);
+}
+
 TEST_F(CliGif, ImageMagickSeesTwentyOneFramesOfOneSecond) {
     ASSERT_EQ(Run({GliderGun.string(), "--moves", "20", "--gif", "out.gif"}).Status, 0);
     std::string expected;

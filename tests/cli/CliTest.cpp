@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TUsageCase{"UnknownOption", {"a.tsn", "--colour"}},
                     TUsageCase{"GifWithoutFile", {"a.tsn", "--gif"}},
                     TUsageCase{"StillWithoutFile", {"a.tsn", "--still"}},
-                    TUsageCase{"GifAndStill", {"a.tsn", "--gif", "a.gif", "--still", "b.gif"}}),
+                    TUsageCase{"GifAndStill", {"a.tsn", "--gif", "a.gif", "--still", "b.gif"}},
+                    TUsageCase{"CompactWithoutGif", {"a.tsn", "--compact"}}),
     [](const testing::TestParamInfo<TUsageCase>& Info) { return Info.param.Name; });
 
 // Every shipped sample must load and run in the tool, from the repository

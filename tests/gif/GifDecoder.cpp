@@ -52,7 +52,70 @@ TDecodedFrame DecodeFrame(GifFileType* File, int Index) {
     return frame;
 }
 
+// Opens and reads the whole stream, or fails the test and gives null.
+GifFileType* SlurpGif(TReader& Reader) {
+    int error = 0;
+    GifFileType* file = DGifOpen(&Reader, ReadBytes, &error);
+    if (!file) {
+        ADD_FAILURE() << "giflib cannot open the stream: " << GifErrorString(error);
+        return nullptr;
+    }
+    if (DGifSlurp(file) != GIF_OK) {
+        ADD_FAILURE() << "giflib cannot decode the stream: " << GifErrorString(file->Error);
+        DGifCloseFile(file, &error);
+        return nullptr;
+    }
+    return file;
+}
+
+// Lays frame Index over Screen and returns the screen to show it on, as
+// its disposal leaves it for the next frame.
+std::vector<TRgb> LayFrame(GifFileType* File, int Index, std::vector<TRgb>& Screen) {
+    const SavedImage& image = File->SavedImages[Index];
+    GraphicsControlBlock control{};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    DGifSavedExtensionToGCB(File, Index, &control);
+    const ColorMapObject* colours =
+        image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : File->SColorMap;
+    const std::vector<TRgb> before =
+        control.DisposalMode == DISPOSE_PREVIOUS ? Screen : std::vector<TRgb>();
+    const GifImageDesc& area = image.ImageDesc;
+    for (int y = 0; y < area.Height; ++y)
+        for (int x = 0; x < area.Width; ++x) {
+            const int index = image.RasterBits[std::size_t(y) * std::size_t(area.Width) + x];
+            if (index == control.TransparentColor)
+                continue;
+            const GifColorType& colour = colours->Colors[index];
+            Screen[std::size_t(area.Top + y) * std::size_t(File->SWidth) + area.Left + x] =
+                TRgb{colour.Red, colour.Green, colour.Blue};
+        }
+    std::vector<TRgb> shown = Screen;
+    if (control.DisposalMode == DISPOSE_PREVIOUS) {
+        Screen = before;
+    } else if (control.DisposalMode == DISPOSE_BACKGROUND) {
+        for (int y = 0; y < area.Height; ++y)
+            for (int x = 0; x < area.Width; ++x)
+                Screen[std::size_t(area.Top + y) * std::size_t(File->SWidth) + area.Left + x] =
+                    TRgb{0, 0, 0};
+    }
+    return shown;
+}
+
 } // namespace
+
+std::vector<std::vector<TRgb>> ComposeGif(const std::string& Bytes) {
+    TReader reader{&Bytes};
+    GifFileType* file = SlurpGif(reader);
+    std::vector<std::vector<TRgb>> screens;
+    if (!file)
+        return screens;
+    std::vector<TRgb> screen(std::size_t(file->SWidth) * std::size_t(file->SHeight), TRgb{0, 0, 0});
+    for (int i = 0; i < file->ImageCount; ++i)
+        screens.push_back(LayFrame(file, i, screen));
+    int error = 0;
+    DGifCloseFile(file, &error);
+    return screens;
+}
 
 TDecodedGif DecodeGif(const std::string& Bytes) {
     TReader reader{&Bytes};

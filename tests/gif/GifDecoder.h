@@ -27,3 +27,9 @@ struct TDecodedGif {
 
 // Decodes the stream with giflib; fails the running test on a decoder error.
 TDecodedGif DecodeGif(const std::string& Bytes);
+
+// The screens a viewer shows, one per frame: each frame laid over the screen
+// left by the frame before as its transparency and disposal say (the screen
+// starts black), rows from the top. Fails the running test on a decoder
+// error.
+std::vector<std::vector<TRgb>> ComposeGif(const std::string& Bytes);

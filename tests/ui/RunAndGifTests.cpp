@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -41,6 +42,7 @@ private slots:
     void failedGifSaveKeepsTheRecording();
     void gifSaveProposesAGifName();
     void cancelledGifSaveKeepsTheRecordingAndTheOldFile();
+    void compactAnimationCodesTheNextRecording();
     void droppedHistoryIsToldOncePerModel();
 };
 
@@ -545,6 +547,42 @@ void TRunAndGifTests::droppedHistoryIsToldOncePerModel() {
     QCOMPARE(window->statusBar()->currentMessage(), QString());
 }
 
+// GIF > Compact Animation is off at first; checked, the next recording is
+// coded compact (its frames share a global table, which a plain recording
+// never has), and still saves every frame. Unchecked again, the recording
+// after that is plain.
+void TRunAndGifTests::compactAnimationCodesTheNextRecording() {
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("Gif1"));
+    auto* compact = window->findChild<QAction*>(QStringLiteral("CompactAnimation1"));
+    QVERIFY(menu && compact);
+    QVERIFY(window->menuBar()->actions().contains(menu->menuAction()));
+    QCOMPARE(menu->title(), QStringLiteral("GIF"));
+    QCOMPARE(compact->text(), QStringLiteral("Compact Animation"));
+    QVERIFY(menu->actions().contains(compact));
+    QVERIFY(compact->isCheckable());
+    QVERIFY(!compact->isChecked());
+    Trigger(*window, "GameOfLife1");
+
+    Trigger(*window, "CompactAnimation1");
+    QVERIFY(compact->isChecked());
+    Trigger(*window, "BeginAnimation1");
+    Click(Button(*window, "Move"));
+    Click(Button(*window, "Move"));
+    QVERIFY(window->GifRecorder().WorkingGif()->ScreenHeader.GlobalColours.Count() > 0);
+    dialogs->Answers.push_back(folder.FilePath("compact.gif"));
+    Trigger(*window, "SavetoGIF1");
+    QCOMPARE(GifFrameCount(folder.FilePath("compact.gif")), 3);
+
+    Trigger(*window, "CompactAnimation1");
+    QVERIFY(!compact->isChecked());
+    Trigger(*window, "BeginAnimation1");
+    QCOMPARE(window->GifRecorder().WorkingGif()->ScreenHeader.GlobalColours.Count(), 0);
+}
+
 TESSERINE_WINDOW_TEST_MAIN(TRunAndGifTests)
 
 #include "RunAndGifTests.moc"
+

@@ -1,0 +1,30 @@
+#!/bin/sh
+# Compares the size of each compact animation of gif_compact_benchmarks with
+# what gifsicle -O3 makes of the plain recording of the same pictures, then
+# times both recordings. Needs a release build with benchmarks:
+#   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+#     -DTESSERINE_BUILD_TESTS=OFF -DTESSERINE_BUILD_BENCHMARKS=ON
+#   cmake --build build/release --target gif_compact_benchmarks
+# and gifsicle (Debian package gifsicle). Run from the repository root;
+# arguments after the build folder go to the benchmark, for example
+#   bench/gif/run-compact-bench.sh build/release --benchmark_repetitions=10
+set -eu
+build=${1:-build/release}
+[ $# -gt 0 ] && shift
+program="$build/bench/gif/gif_compact_benchmarks"
+command -v gifsicle >/dev/null || { echo "gifsicle is not installed" >&2; exit 1; }
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+"$program" --write-gifs "$folder"
+printf '%-10s %10s %10s %12s %8s\n' run plain compact gifsicle-O3 ratio
+for run in GliderGun Soup Evolution Parity; do
+  gifsicle -O3 "$folder/$run-plain.gif" -o "$folder/$run-gifsicle.gif"
+  plain=$(stat -c %s "$folder/$run-plain.gif")
+  compact=$(stat -c %s "$folder/$run-compact.gif")
+  optimised=$(stat -c %s "$folder/$run-gifsicle.gif")
+  ratio=$(awk -v a="$compact" -v b="$optimised" 'BEGIN { printf "%.3f", a / b }')
+  printf '%-10s %10d %10d %12d %8s\n' "$run" "$plain" "$compact" "$optimised" "$ratio"
+done
+echo "ratio: compact / gifsicle -O3 of the plain file (target: at most 1)"
+echo
+"$program" "$@"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class THashTable;
+
+// A rectangle of a frame's colour indices, rows Stride bytes apart, and the
+// same rectangle of the picture shown before it (null when there is none).
+struct TChangedArea {
+    const std::uint8_t* Current = nullptr;
+    const std::uint8_t* Previous = nullptr;
+    std::size_t Stride = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// How the coder codes a pixel that kept its colour: always as the
+// transparent index; or, where the dictionary extends neither choice or
+// both, as the transparent index, as the transparent index unless the pixel
+// before took the colour, or as the colour. Which gives the smallest data
+// depends on the picture.
+enum class TUnchangedPixels { Transparent, TransparentFirst, FollowRuns, PreferColour };
+
+// Codes a rectangle of a frame as GIF image data (the minimum code size byte,
+// the LZW codes in sub-blocks, the block terminator) for a frame laid over
+// the previous one without disposal. A pixel whose colour did not change may
+// be coded as its colour or as the transparent index, as both show the same;
+// the coder takes, pixel by pixel, whichever extends the string it is
+// matching, so strings grow longer than with either choice fixed in advance.
+//
+// Every changed pixel's index, and the transparent index, must be below
+// 2^CodeSize; an unchanged pixel whose index is not takes the transparent
+// index. CodeSize is 2 to 8; Transparent is -1 when nothing is transparent,
+// which needs every pixel below 2^CodeSize.
+//
+// The coder keeps its dictionaries from frame to frame, so a recording takes
+// them once.
+class TChoiceLzwEncoder {
+public:
+    TChoiceLzwEncoder();
+    ~TChoiceLzwEncoder();
+    TChoiceLzwEncoder(const TChoiceLzwEncoder&) = delete;
+    TChoiceLzwEncoder& operator=(const TChoiceLzwEncoder&) = delete;
+
+    std::vector<std::uint8_t> Encode(const TChangedArea& Area, int Transparent, int CodeSize,
+                                     TUnchangedPixels Unchanged);
+
+private:
+    // Up to 16 indices the dictionary is a table of every code's extension
+    // by each index (128 KiB), looked up without hashing; beyond, it is
+    // hashed as in the plain coder.
+    static constexpr int MaxDirectAlphabet = 16;
+
+    std::vector<std::uint16_t> FDirectTable;
+    std::unique_ptr<THashTable> FHashTable;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "TChoiceLzwEncoder.h"
+#include "TColor.h"
+#include "TPixelIndices.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TBitmap;
+class TGIFImage;
+class TGIFSubImage;
+
+// Codes the frames of a compact recording, one recording per coder. The
+// first frame is whole; each later one holds only the rectangle that changed
+// since the frame before, its unchanged pixels free to be transparent, and
+// is laid over that frame without disposal, so every frame shows exactly the
+// picture it was made from. A frame with no change is one transparent pixel.
+//
+// The frames share the image's global colour table, which grows as colours
+// appear, and each frame's codes are only as wide as the indices it uses. A
+// picture of more colours than that table can take is coded as a plain
+// frame with its own table, and the frame after it is whole again.
+class TCompactFrameCoder {
+public:
+    // Codes Picture into Frame, a new frame of Image, and updates the global
+    // table. Returns the frame's transparent index, or -1 for an opaque
+    // frame. A picture wider or higher than 65535 pixels raises GIFException
+    // and leaves the frame as it was; memory running out raises
+    // std::bad_alloc, after which the next frame is whole.
+    int CodeFrame(TGIFImage& Image, TGIFSubImage& Frame, const TBitmap& Picture);
+    // The frame last coded was not kept: the next frame is coded whole.
+    void ForgetPrevious() { FHasPrevious = false; }
+
+private:
+    struct TRectangle {
+        int Left = 0;
+        int Top = 0;
+        int Right = 0;
+        int Bottom = 0;
+    };
+    using TColourSet = std::array<bool, 256>;
+
+    bool IndexPicture(const TBitmap& Picture);
+    TRectangle ChangedRectangle(TColourSet& ChangedColours) const;
+    int CodeWhole(TGIFSubImage& Frame);
+    int CodeChanges(TGIFSubImage& Frame);
+    void CodeArea(TGIFSubImage& Frame, const TRectangle& Area, bool OverPrevious, int Transparent,
+                  int LargestIndex);
+    std::vector<std::uint8_t> SmallestCoding(const TChangedArea& Area, int Transparent,
+                                             int CodeSize);
+    void UpdateGlobalTable(TGIFImage& Image) const;
+
+    std::vector<TRgb> FColours;
+    // The global table is at least this long, covering every transparent
+    // index used.
+    int FTableSize = 0;
+    TChoiceLzwEncoder FEncoder;
+    int FWidth = 0;
+    int FHeight = 0;
+    // The picture being coded and the one before, as global indices.
+    TPixelIndices FCurrent;
+    TPixelIndices FPrevious;
+    bool FHasPrevious = false;
+    int FLargestIndex = 0;
+};
