@@ -3,12 +3,15 @@
 #include "CounterTexts.h"
 #include "EOutputError.h"
 #include "ModelOpening.h"
+#include "PngPicture.h"
 #include "TGifSession.h"
 #include "TMatrixManager.h"
 #include "TMatrixPanel.h"
+#include "TMoveStatistics.h"
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -55,10 +58,15 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
     model->SetKeepsHistory(false);
     if (Options.GifFile)
         BeginAnimation(*model, panel, gif);
+    std::optional<TMoveStatistics> population;
+    if (Options.CsvFile)
+        population.emplace(*model);
     if (Options.Stats)
         PrintStatistics(*model, Output);
     for (std::uint64_t move = 0; move < Options.Moves; ++move) {
         model->DoMove();
+        if (population)
+            population->Moved(*model);
         if (Options.Stats)
             PrintStatistics(*model, Output);
     }
@@ -68,4 +76,10 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
         SaveStill(*model, panel, gif, *Options.StillFile);
     if (Options.GifFile)
         gif.Save(*Options.GifFile);
+    if (Options.PngFile) {
+        panel.SetManager(model.get());
+        SavePng(panel.Picture(), *Options.PngFile);
+    }
+    if (population)
+        population->SaveCsv(*Options.CsvFile);
 }

@@ -47,6 +47,10 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
         Options.Compact = true;
     else if (Argument == "--still")
         Options.StillFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--png")
+        Options.PngFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--csv")
+        Options.CsvFile = std::string(Reader.TakeValueOf(Argument));
     else if (Argument.starts_with("--"))
         throw EUsageError("unknown option " + std::string(Argument));
     else if (!Options.ModelFile.empty())
@@ -79,6 +83,7 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
 std::string_view CliUsage() {
     return "Usage: tesserine-cli MODEL [--moves N] [--save FILE] [--gif FILE | --still FILE] "
            "[--stats]\n"
+           "       [--png FILE] [--csv FILE]\n"
            "\n"
            "Reads the model file MODEL (.tsn Tesserine, .evo Evolution, .gl Game of Life,\n"
            "or a Life pattern .rle or .cells, in any letter case), makes its grid the first\n"
@@ -96,6 +101,10 @@ std::string_view CliUsage() {
            "  --stats       after loading and after each move, print the move counter, a tab\n"
            "                and the Active Pixels counter (for an Evolution model, the\n"
            "                colony statistics)\n"
+           "  --png FILE    write the picture after the moves as a PNG\n"
+           "  --csv FILE    write the population after loading and after each move as\n"
+           "                CSV: the move, then the Active Pixels (for an Evolution\n"
+           "                model, the number of colonies and of colony cells)\n"
            "  --help        print this help\n"
            "\n"
            "Exit status: 0 done, 1 a file could not be read or written (the message goes\n"

@@ -27,6 +27,10 @@ struct TCliOptions {
     // One frame of the picture after the moves, as "Save to GIF..." alone.
     std::optional<std::string> StillFile;
     bool Stats = false;
+    // The picture after the moves, as File > Export Picture... writes it.
+    std::optional<std::string> PngFile;
+    // The population from loading on, as File > Export Statistics... writes it.
+    std::optional<std::string> CsvFile;
 };
 
 // Parses the arguments after the program name. Raises EUsageError for an

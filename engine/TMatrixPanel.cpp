@@ -70,16 +70,17 @@ const TBitmap& TMatrixPanel::Picture() const {
     return FPicture;
 }
 
-// Each cell is a square of PixelSize with a one-pixel black border, so the
-// picture is drawn a grid row at a time: its top and bottom pixel rows are
-// all border, and its inner pixel rows are alike, starting from the row of
-// an all-Empty grid row with only the other cells painted in. The cells
-// cover the whole picture, so no background needs filling first. Cells of
-// one or two pixels are all border, so the picture is black.
+// Each cell is a square of PixelSize with a one-pixel black border (none
+// without grid lines), so the picture is drawn a grid row at a time: its top
+// and bottom pixel rows are all border, and its inner pixel rows are alike,
+// starting from the row of an all-Empty grid row with only the other cells
+// painted in. The cells cover the whole picture, so no background needs
+// filling first. Framed cells of one or two pixels are all border, so the
+// picture is black.
 void TMatrixPanel::PaintGrid() {
     // A grid without columns or rows has no pixel to paint.
     const bool hasPixels = !FPicture.Bytes().empty();
-    if (hasPixels && FManager->PixelSize() <= 2) {
+    if (hasPixels && FGridLines && FManager->PixelSize() <= 2) {
         PaintAllBorder();
     } else if (hasPixels) {
         FAllBorderWidth = 0;
@@ -109,15 +110,19 @@ void TMatrixPanel::PaintAllBorder() {
 // Tells the GIF recording which rows were drawn as copies, so it reduces
 // each distinct row once: every border row is black like row 0, and the
 // inner rows of a grid row repeat its first inner row. The list depends only
-// on the picture's height and the cell size, so it is built when they change.
+// on the picture's height, the cell size and the grid lines, so it is built
+// when they change.
 void TMatrixPanel::DeclareRowCopies() {
     const int cellSize = FManager->PixelSize();
-    if (FRowSources.size() != std::size_t(FPicture.Height()) || FRowSourcesCellSize != cellSize) {
+    if (FRowSources.size() != std::size_t(FPicture.Height()) || FRowSourcesCellSize != cellSize ||
+        FRowSourcesGridLines != FGridLines) {
         FRowSources.assign(std::size_t(FPicture.Height()), 0);
         FRowSourcesCellSize = cellSize;
-        for (int top = 0; cellSize > 2 && top < FPicture.Height(); top += cellSize)
-            std::fill(FRowSources.begin() + top + 1, FRowSources.begin() + top + cellSize - 1,
-                      top + 1);
+        FRowSourcesGridLines = FGridLines;
+        const int border = Border();
+        for (int top = 0; cellSize > 2 * border && top < FPicture.Height(); top += cellSize)
+            std::fill(FRowSources.begin() + top + border,
+                      FRowSources.begin() + top + cellSize - border, top + border);
     }
     FPicture.DeclareRowCopies(FRowSources);
 }
@@ -140,9 +145,10 @@ std::vector<std::uint8_t> TMatrixPanel::EmptyRowPixels(bool CenterRow) const {
 
 void TMatrixPanel::DrawGridRow(int Row, const std::vector<std::uint8_t>& EmptyRow) {
     const int cellSize = FManager->PixelSize();
+    const int border = Border();
     const std::size_t stride = FPicture.Stride();
     const int top = Row * cellSize;
-    std::uint8_t* inner = FPicture.ScanLine(top + 1);
+    std::uint8_t* inner = FPicture.ScanLine(top + border);
     std::memcpy(inner, EmptyRow.data(), stride);
 
     const TBitGrid& grid = FManager->Grid();
@@ -162,16 +168,19 @@ void TMatrixPanel::DrawGridRow(int Row, const std::vector<std::uint8_t>& EmptyRo
                 PaintCellInterior(inner, col, RgbOf(objects[col]->GetColor()));
     }
 
-    std::memset(FPicture.ScanLine(top), 0, stride);
-    std::memset(FPicture.ScanLine(top + cellSize - 1), 0, stride);
-    for (int y = top + 2; y < top + cellSize - 1; ++y)
+    if (border > 0) {
+        std::memset(FPicture.ScanLine(top), 0, stride);
+        std::memset(FPicture.ScanLine(top + cellSize - 1), 0, stride);
+    }
+    for (int y = top + border + 1; y < top + cellSize - border; ++y)
         std::memcpy(FPicture.ScanLine(y), inner, stride);
 }
 
 void TMatrixPanel::PaintCellInterior(std::uint8_t* InnerRow, int Col, TRgb Color) const {
     const int cellSize = FManager->PixelSize();
-    std::uint8_t* pixel = InnerRow + (std::size_t(Col) * cellSize + 1) * 3;
-    for (int x = 0; x < cellSize - 2; ++x, pixel += 3) {
+    const int border = Border();
+    std::uint8_t* pixel = InnerRow + (std::size_t(Col) * cellSize + std::size_t(border)) * 3;
+    for (int x = 0; x < cellSize - 2 * border; ++x, pixel += 3) {
         pixel[0] = Color.Red;
         pixel[1] = Color.Green;
         pixel[2] = Color.Blue;

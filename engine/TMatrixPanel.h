@@ -63,6 +63,11 @@ public:
     // model, its counters and a recording as they were.
     void RepaintPicture();
     void SetPaintingDeferred(bool Value) { FPaintingDeferred = Value; }
+    // With grid lines (the default) each cell is framed by a one-pixel black
+    // border; without them every cell is a full square of its colour, so that
+    // small cells still show their states. Takes effect at the next paint.
+    void SetGridLines(bool Value) { FGridLines = Value; }
+    bool GridLines() const { return FGridLines; }
     void MatrixMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void MatrixMouseMove(TShiftState Shift, int X, int Y);
 
@@ -82,6 +87,8 @@ private:
     std::vector<std::uint8_t> EmptyRowPixels(bool CenterRow) const;
     void DrawGridRow(int Row, const std::vector<std::uint8_t>& EmptyRow);
     void PaintCellInterior(std::uint8_t* InnerRow, int Col, TRgb Color) const;
+    // The width of a cell's border: one pixel with grid lines, else none.
+    int Border() const { return FGridLines ? 1 : 0; }
 
     std::uint8_t FCellType = MoveTool;
     TMatrixManager* FManager = nullptr;
@@ -102,4 +109,6 @@ private:
     // were built for.
     std::vector<int> FRowSources;
     int FRowSourcesCellSize = 0;
+    bool FRowSourcesGridLines = true;
+    bool FGridLines = true;
 };

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang clang-tidy clang-tools libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-charts-dev libgl-dev zlib1g-dev
   libgif-dev imagemagick xdg-utils desktop-file-utils libxml2-utils
   "$@"
 )

@@ -85,6 +85,7 @@ void TForm2::FormCreate() {
     CreateMenus();
     CreateControls(scale);
     ConnectCommands();
+    CreateViewCommands();
     setAcceptDrops(true);
     OpenDialog1.Filter = QStringLiteral(
         "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl|"
@@ -143,6 +144,7 @@ void TForm2::MatrixChanged() {
         FInspector->RefreshValues();
     FGifSession.PanelRedrawn();
     ReportDroppedHistory();
+    PopulationRedrawn();
 }
 
 // Said once per model, as it stays true for the rest of the model's run.

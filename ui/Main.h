@@ -5,14 +5,18 @@
 #include "TMatrixPanel.h"
 #include "TModelKind.h"
 #include "TModelList.h"
+#include "TMoveStatistics.h"
 #include "TQtTranslations.h"
 #include "TViewPacer.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,12 +25,16 @@
 #include <vector>
 
 class QAction;
+class QDockWidget;
 class QEventLoop;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
+class QSpinBox;
+class QToolBar;
 class QSplitter;
 class TAboutBox;
 class THelpViewer;
@@ -35,8 +43,11 @@ class TButtonGroup;
 class TDesignScale;
 class TLanguageTable;
 class TMatrixPanelWidget;
+class TMatrixScrollArea;
 class TModelListBox;
+class TPopulationChart;
 class TPropertyInspector;
+class TSimulationKeys;
 struct TPublishedProperty;
 class TRadioGroup;
 
@@ -79,6 +90,13 @@ public:
     void SetSaveProgressDelay(int Milliseconds) { FSaveProgressDelayMs = Milliseconds; }
     const QString& LanguageFile() const { return FLanguageFile; }
     const QString& FasterCaption() const { return FFasterCaption; }
+
+    // The population of the model shown, recorded at every move.
+    const TMoveStatistics& Statistics() const;
+    // Shows the selection's size in the status bar; 0 x 0 clears it.
+    void ShowSelectionSize(int Rows, int Columns);
+    // Makes the moves of Simulation > Run For..., as a run that ends by itself.
+    void RunFor(int Moves);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -175,6 +193,34 @@ private:
     void CopyPattern1Click();
     void PastePattern1Click();
 
+    // Zoom, grid lines, population, status bar, picture export and the
+    // keyboard's commands (MainView.cpp).
+    void CreateViewCommands();
+    void CreateSimulationMenu();
+    void CreateDelayControl();
+    void CreateStatusFields();
+    void CreatePopulationDock();
+    void CreateMenuKeys();
+    void UpdateMenuKeys();
+    void TranslateViewTexts(const TLanguageTable& Table);
+    void GridLines1Click();
+    void ExportPicture1Click();
+    void ExportStatistics1Click();
+    void RunFor1Click();
+    void Stop1Click();
+    void DelayChosen(int Milliseconds);
+    void ShowDelay();
+    TMoveStatistics& StatisticsOf(const TMatrixManager& Model);
+    // Runs a command that moves, steps back or restarts the shown model, and
+    // records it in the model's population.
+    enum class TPopulationStep { Move, Back, Restart };
+    void RecordedCommand(TPopulationStep Step, const std::function<void()>& Command);
+    // After every redraw: a redraw outside a recorded command is a hand edit.
+    void PopulationRedrawn();
+    // The generation, the chart: at once when Exact, else a few times a second.
+    void ShowPopulation(bool Exact);
+    void ShowHoveredCell(QPoint PicturePixel);
+
     // The models, declared before the panel so that they outlive it.
     TModelLibraries FLibraries;
     std::vector<std::unique_ptr<TMatrixManager>> FUnlistedModels;
@@ -212,6 +258,41 @@ private:
     bool FRunMoveUnderway = false;
     TViewPacer FViewPacer{[this] { ShowRedraw(); }};
     QEventLoop* FPauseLoop = nullptr;
+
+    std::map<const TMatrixManager*, std::unique_ptr<TMoveStatistics>> FStatistics;
+    bool FRecordingCommand = false;
+    QElapsedTimer FPopulationShown;
+    // Moves left of Simulation > Run For..., while it runs.
+    std::optional<std::int64_t> FMovesLeft;
+    // A delay the user chose while idle starts the next run.
+    bool FDelayChosen = false;
+    TSimulationKeys* FSimulationKeys = nullptr;
+    std::vector<std::pair<QMenu*, QShortcut*>> FMenuKeys;
+    QAction* ZoomIn1 = nullptr;
+    QAction* ZoomOut1 = nullptr;
+    QAction* FitGrid1 = nullptr;
+    QAction* GridLines1 = nullptr;
+    QAction* Population1 = nullptr;
+    QAction* ExportPicture1 = nullptr;
+    QAction* ExportStatistics1 = nullptr;
+    QMenu* Simulation1 = nullptr;
+    QAction* SimMove1 = nullptr;
+    QAction* SimBack1 = nullptr;
+    QAction* SimFirst1 = nullptr;
+    QAction* SimClear1 = nullptr;
+    QAction* SimRun1 = nullptr;
+    QAction* Stop1 = nullptr;
+    QAction* RunFor1 = nullptr;
+    QToolBar* tbDelay = nullptr;
+    QLabel* lbDelay = nullptr;
+    QSpinBox* seDelay = nullptr;
+    QLabel* lbGeneration = nullptr;
+    QLabel* lbHoveredCell = nullptr;
+    QLabel* lbSelection = nullptr;
+    QDockWidget* dkPopulation = nullptr;
+    TPopulationChart* FPopulationChart = nullptr;
+    const TMoveStatistics* FShownStatistics = nullptr;
+    TMatrixScrollArea* FMatrixView = nullptr;
 
     QMenu* File1 = nullptr;
     QMenu* New1 = nullptr;

@@ -176,6 +176,7 @@ void TForm2::TranslateInterface(const TLanguageTable& Table) {
     actRun->setText(Table.Translate(actRun->text()));
     FFasterCaption = Table.Translate(FFasterCaption);
     TranslateAboutBox(*AboutBox, Table);
+    TranslateViewTexts(Table);
 }
 
 void TForm2::FillComments(const QString& FileName) {

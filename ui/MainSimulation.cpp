@@ -33,22 +33,24 @@ std::int32_t FasterDelay(std::int32_t Delay) {
 } // namespace
 
 void TForm2::ButtonGroup1Items0Click() {
-    CurrentManager()->DoMove();
+    RecordedCommand(TPopulationStep::Move, [this] { CurrentManager()->DoMove(); });
 }
 
 void TForm2::ButtonGroup1Items4Click() {
-    CurrentManager()->MoveBack();
+    RecordedCommand(TPopulationStep::Back, [this] { CurrentManager()->MoveBack(); });
 }
 
 void TForm2::ButtonGroup1Items2Click() {
-    TMatrixManager& model = *CurrentManager();
-    model.SetPixelsMatrix(std::string(model.FirstMatrix()));
+    RecordedCommand(TPopulationStep::Restart, [this] {
+        TMatrixManager& model = *CurrentManager();
+        model.SetPixelsMatrix(std::string(model.FirstMatrix()));
+    });
 }
 
 // The model redraws before it resets its counter, so the counters are shown
 // again once it has.
 void TForm2::ButtonGroup1Items1Click() {
-    CurrentManager()->ClearMatrix(false);
+    RecordedCommand(TPopulationStep::Restart, [this] { CurrentManager()->ClearMatrix(false); });
     ShowCounters();
 }
 
@@ -57,10 +59,13 @@ void TForm2::actRunExecute() {
     if (FRunning) {
         FDelay = FasterDelay(FDelay);
     } else {
-        FDelay =
-            KindOf(*CurrentManager()) == TModelKind::Evolution ? EvolutionStartDelay : StartDelay;
+        if (!FDelayChosen)
+            FDelay = KindOf(*CurrentManager()) == TModelKind::Evolution ? EvolutionStartDelay
+                                                                        : StartDelay;
+        FDelayChosen = false;
         FRunning = true;
     }
+    ShowDelay();
     FRunButton->setText(FFasterCaption);
     if (!FRunLoopActive)
         RunLoop();
@@ -72,7 +77,7 @@ void TForm2::ButtonGroup1Items5Click() {
 }
 
 void TForm2::Move1Click() {
-    CurrentManager()->DoMove();
+    RecordedCommand(TPopulationStep::Move, [this] { CurrentManager()->DoMove(); });
 }
 
 void TForm2::rgCellTypesClick() {
@@ -94,10 +99,14 @@ void TForm2::RunLoop() {
         FInspector->setEnabled(true);
         FInspector->RefreshValues();
         FRunButton->setText(actRun->text());
+        FMovesLeft.reset();
+        ShowPopulation(true);
     });
     while (FRunning) {
         FInspector->setEnabled(false);
         MoveOfRun();
+        if (FMovesLeft && --*FMovesLeft <= 0)
+            break;
         QCoreApplication::processEvents();
         if (ReturnedToFirstState())
             break;

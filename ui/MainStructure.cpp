@@ -5,6 +5,7 @@
 #include "TButtonGroup.h"
 #include "TDesignScale.h"
 #include "TMatrixPanelWidget.h"
+#include "TMatrixScrollArea.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
@@ -152,13 +153,14 @@ QWidget* TForm2::CreateMatrixArea(const TDesignScale& Scale) {
     pnMatrix->setChildrenCollapsible(false);
     pnMatrix->setHandleWidth(Scale(SplitterWidth));
 
-    ScrollBox1 = new QScrollArea(pnMatrix);
+    FMatrixView = new TMatrixScrollArea(pnMatrix);
+    ScrollBox1 = FMatrixView;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FMatrixPanelWidget = new TMatrixPanelWidget(FMatrixPanel, ScrollBox1);
     FMatrixPanelWidget->SetOnCellsEdited([this] { FEditedModels.insert(CurrentManager()); });
     FMatrixPanelWidget->setObjectName(QStringLiteral("FMatrixPanel"));
-    ScrollBox1->setWidget(FMatrixPanelWidget);
+    FMatrixView->SetPanelWidget(FMatrixPanelWidget);
 
     mComments = new QPlainTextEdit(pnMatrix);
     mComments->setObjectName(QStringLiteral("mComments"));

@@ -9,7 +9,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -39,25 +42,45 @@ TShiftState ShiftStateOf(const QMouseEvent& Event) {
     return shift;
 }
 
-// On a high-density screen positions come in fractions of a logical pixel;
-// each belongs to the picture pixel it falls in.
-QPoint PicturePixelOf(const QMouseEvent& Event) {
-    return QPoint(int(std::floor(Event.position().x())), int(std::floor(Event.position().y())));
-}
-
 } // namespace
 
 TMatrixPanelWidget::TMatrixPanelWidget(TMatrixPanel& Panel, QWidget* Parent)
     : QWidget(Parent), FPanel(Panel) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
+QSize TMatrixPanelWidget::PictureSize() const {
+    return QSize(FPanel.Width(), FPanel.Height());
+}
+
+// The widget covers the zoomed picture, rounded up to whole pixels.
 void TMatrixPanelWidget::PictureChanged() {
     const QSize pictureSize =
-        FPanel.PictureTooLarge() ? TooLargeNoticeSize : QSize(FPanel.Width(), FPanel.Height());
+        FPanel.PictureTooLarge()
+            ? TooLargeNoticeSize
+            : QSize(int(std::ceil(FPanel.Width() * FZoom)), int(std::ceil(FPanel.Height() * FZoom)));
     if (size() != pictureSize)
         setFixedSize(pictureSize);
     update();
+}
+
+void TMatrixPanelWidget::SetZoom(double Value) {
+    FZoom = Value;
+    PictureChanged();
+}
+
+// On a high-density screen positions come in fractions of a logical pixel;
+// each belongs to the picture pixel it falls in. A point on the zoomed
+// picture's last partial pixel belongs to the picture's last pixel.
+QPoint TMatrixPanelWidget::PicturePixelAt(QPointF Position) const {
+    if (FZoom == 1.0)
+        return QPoint(int(std::floor(Position.x())), int(std::floor(Position.y())));
+    const auto pixelOf = [this](double Coordinate, int Size) {
+        const int pixel = int(std::floor(Coordinate / FZoom));
+        return Coordinate >= 0 && Size > 0 ? std::min(pixel, Size - 1) : pixel;
+    };
+    return QPoint(pixelOf(Position.x(), FPanel.Width()), pixelOf(Position.y(), FPanel.Height()));
 }
 
 // Only the exposed part of the picture is wrapped and converted. Its left
@@ -69,6 +92,11 @@ void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
         return;
     }
     const TBitmap& picture = FPanel.Picture();
+    if (FZoom != 1.0) {
+        QPainter painter(this);
+        PaintZoomed(painter, Event->rect() & rect());
+        return;
+    }
     QRect exposed = Event->rect() & QRect(0, 0, picture.Width(), picture.Height());
     if (exposed.isEmpty())
         return;
@@ -78,6 +106,30 @@ void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
                       QImage::Format_RGB888);
     QPainter painter(this);
     painter.drawImage(exposed, part);
+}
+
+// Each exposed widget pixel takes the colour of the picture pixel it shows,
+// so the cost follows the part of the widget exposed, however large the
+// picture is.
+void TMatrixPanelWidget::PaintZoomed(QPainter& Painter, const QRect& Exposed) {
+    if (Exposed.isEmpty() || FPanel.Width() == 0 || FPanel.Height() == 0)
+        return;
+    const TBitmap& picture = FPanel.Picture();
+    QImage part(Exposed.size(), QImage::Format_RGB888);
+    std::vector<std::size_t> sourceOffsets(std::size_t(Exposed.width()));
+    for (int x = 0; x < Exposed.width(); ++x)
+        sourceOffsets[std::size_t(x)] =
+            std::size_t(PicturePixelAt(QPointF(Exposed.left() + x, 0)).x()) * BytesPerPixel;
+    for (int y = 0; y < Exposed.height(); ++y) {
+        const std::uint8_t* source =
+            picture.ScanLine(PicturePixelAt(QPointF(0, Exposed.top() + y)).y());
+        std::uint8_t* target = part.scanLine(y);
+        for (const std::size_t offset : sourceOffsets) {
+            std::memcpy(target, source + offset, BytesPerPixel);
+            target += BytesPerPixel;
+        }
+    }
+    Painter.drawImage(Exposed.topLeft(), part);
 }
 
 void TMatrixPanelWidget::PaintTooLargeNotice() {
@@ -96,25 +148,48 @@ void TMatrixPanelWidget::PaintTooLargeNotice() {
 void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {
     if (FPanel.PictureTooLarge())
         return;
-    const QPoint pixel = PicturePixelOf(*Event);
-    TApplication::RunCommand([&] {
+    const QPoint pixel = PicturePixelAt(Event->position());
+    ForwardToPanel([&] {
         FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), pixel.x(),
                                pixel.y());
     });
     ReportCellTool();
+    ReportMoveTool();
 }
 
 void TMatrixPanelWidget::mouseMoveEvent(QMouseEvent* Event) {
     if (FPanel.PictureTooLarge())
         return;
-    const QPoint pixel = PicturePixelOf(*Event);
-    TApplication::RunCommand(
-        [&] { FPanel.MatrixMouseMove(ShiftStateOf(*Event), pixel.x(), pixel.y()); });
+    const QPoint pixel = PicturePixelAt(Event->position());
+    if (FOnHover)
+        FOnHover(pixel);
+    const TPoint lastCell = FPanel.LastCell();
+    ForwardToPanel([&] { FPanel.MatrixMouseMove(ShiftStateOf(*Event), pixel.x(), pixel.y()); });
     if (Event->buttons() & Qt::LeftButton)
         ReportCellTool();
+    const TPoint cell = FPanel.LastCell();
+    if (cell.X != lastCell.X || cell.Y != lastCell.Y)
+        ReportMoveTool();
+}
+
+void TMatrixPanelWidget::leaveEvent(QEvent* Event) {
+    QWidget::leaveEvent(Event);
+    if (FOnHover)
+        FOnHover(QPoint(-1, -1));
+}
+
+void TMatrixPanelWidget::ForwardToPanel(const std::function<void()>& Action) {
+    FForwarding = true;
+    TApplication::RunCommand(Action);
+    FForwarding = false;
 }
 
 void TMatrixPanelWidget::ReportCellTool() {
     if (FPanel.CellType() != TMatrixPanel::MoveTool && FOnCellsEdited)
         FOnCellsEdited();
+}
+
+void TMatrixPanelWidget::ReportMoveTool() {
+    if (FPanel.CellType() == TMatrixPanel::MoveTool && FOnMoveToolUsed)
+        FOnMoveToolUsed();
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QPainter;
+
 class TMatrixPanel;
 
 // Shows the matrix panel's picture at its natural size, one picture pixel per
@@ -11,6 +13,11 @@ class TMatrixPanel;
 // on a high-density screen the picture is enlarged without smoothing and
 // stays sharp. Mouse presses and moves go to the panel in picture pixels,
 // which does all drawing and editing.
+//
+// The view may be zoomed, independently of the model's PixelSize: at zoom Z
+// the widget is Z times the picture's size, and its pixel x shows picture
+// pixel floor(x / Z), the same pixel that a click there goes to, so a click
+// always hits the cell drawn under it.
 //
 // The picture is read in place: a repaint converts only the exposed part of
 // it to the screen, the one copy of the picture that a repaint costs here.
@@ -27,16 +34,40 @@ public:
     void PictureChanged();
     // Called after a press or drag with a cell tool, which may have drawn.
     void SetOnCellsEdited(std::function<void()> Handler) { FOnCellsEdited = std::move(Handler); }
+    // Called after each move made with the Move tool (a press, or a drag
+    // into the next cell).
+    void SetOnMoveToolUsed(std::function<void()> Handler) { FOnMoveToolUsed = std::move(Handler); }
+    // Called as the mouse moves over the picture, with the picture pixel under
+    // it; (-1, -1) once it leaves.
+    void SetOnHover(std::function<void(QPoint PicturePixel)> Handler) {
+        FOnHover = std::move(Handler);
+    }
+    // True while a press or drag is handed to the panel.
+    bool Forwarding() const { return FForwarding; }
+
+    double Zoom() const { return FZoom; }
+    void SetZoom(double Value);
+    QSize PictureSize() const;
+    // The picture pixel that the widget's point shows.
+    QPoint PicturePixelAt(QPointF Position) const;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
 
 private:
     void PaintTooLargeNotice();
+    void PaintZoomed(QPainter& Painter, const QRect& Exposed);
     void ReportCellTool();
+    void ReportMoveTool();
+    void ForwardToPanel(const std::function<void()>& Action);
 
     TMatrixPanel& FPanel;
     std::function<void()> FOnCellsEdited;
+    std::function<void()> FOnMoveToolUsed;
+    std::function<void(QPoint)> FOnHover;
+    double FZoom = 1.0;
+    bool FForwarding = false;
 };

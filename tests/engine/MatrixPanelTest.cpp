@@ -12,26 +12,29 @@ namespace {
 
 // The picture as the drawing rule defines it, with the plain canvas
 // operations: a white background, then one outlined rectangle per cell.
+TColor CellColor(const TMatrixManager& Model, int Row, int Col) {
+    const bool onRow = Row == Model.Rows() - 1 - Row;
+    const bool onColumn = Col == Model.Columns() - 1 - Col;
+    TColor color = clWhite;
+    if (Model.ShowCenterLines() && (onRow || onColumn))
+        color = onRow && onColumn ? 0xC8C8FA : 0xC8FAC8;
+    if (const TTesserineBase* colony = Model.CellObject(Row, Col))
+        color = colony->GetColor();
+    else if (Model.CellCode(Row, Col) == ccActive)
+        color = clGreen;
+    else if (Model.CellCode(Row, Col) == ccWall)
+        color = clGray;
+    return color;
+}
+
 TBitmap ReferencePicture(const TMatrixManager& Model) {
     const int size = Model.PixelSize();
     TBitmap picture(size * Model.Columns(), size * Model.Rows());
     picture.FillRect(0, 0, picture.Width(), picture.Height(), RgbOf(clWhite));
     for (int i = 0; i < Model.Rows(); ++i)
-        for (int j = 0; j < Model.Columns(); ++j) {
-            const bool onRow = i == Model.Rows() - 1 - i;
-            const bool onColumn = j == Model.Columns() - 1 - j;
-            TColor color = clWhite;
-            if (Model.ShowCenterLines() && (onRow || onColumn))
-                color = onRow && onColumn ? 0xC8C8FA : 0xC8FAC8;
-            if (const TTesserineBase* colony = Model.CellObject(i, j))
-                color = colony->GetColor();
-            else if (Model.CellCode(i, j) == ccActive)
-                color = clGreen;
-            else if (Model.CellCode(i, j) == ccWall)
-                color = clGray;
+        for (int j = 0; j < Model.Columns(); ++j)
             picture.Rectangle(j * size, i * size, j * size + size, i * size + size, RgbOf(clBlack),
-                              RgbOf(color));
-        }
+                              RgbOf(CellColor(Model, i, j)));
     return picture;
 }
 
@@ -80,6 +83,48 @@ INSTANTIATE_TEST_SUITE_P(Grids, DrawMatrix,
                                          TDrawCase{3, 4, 1, true}, TDrawCase{9, 5, 5, false},
                                          TDrawCase{1, 1, 7, true}, TDrawCase{0, 3, 4, false},
                                          TDrawCase{3, 0, 4, false}, TDrawCase{5, 0, 10, true}),
+                         [](const testing::TestParamInfo<TDrawCase>& Info) {
+                             return std::to_string(Info.param.Rows) + "x" +
+                                    std::to_string(Info.param.Columns) + "AtSize" +
+                                    std::to_string(Info.param.PixelSize) +
+                                    (Info.param.CenterLines ? "WithCentreLines" : "");
+                         });
+
+// Without grid lines every cell is a full square of its colour, at every
+// cell size, and the rows declared copies still hold.
+class DrawMatrixWithoutGridLines : public testing::TestWithParam<TDrawCase> {};
+
+TEST_P(DrawMatrixWithoutGridLines, PaintsEveryCellAsAFullSquare) {
+    const auto [rows, columns, pixelSize, centerLines] = GetParam();
+    std::mt19937 generator(unsigned(rows * 5 + columns));
+    TTesserine model;
+    model.SetRows(rows);
+    model.SetColumns(columns);
+    model.SetPixelSize(pixelSize);
+    model.SetShowCenterLines(centerLines);
+    model.SetPixelsMatrix(RandomGridText(generator, rows, columns, 0.3, 0.2));
+    TMatrixPanel panel;
+    panel.SetGridLines(false);
+    panel.SetManager(&model);
+    const TBitmap framed = ReferencePicture(model);
+    TBitmap expected(framed.Width(), framed.Height());
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < columns; ++j)
+            expected.FillRect(j * pixelSize, i * pixelSize, j * pixelSize + pixelSize,
+                              i * pixelSize + pixelSize, RgbOf(CellColor(model, i, j)));
+    EXPECT_TRUE(panel.Picture() == expected);
+    ExpectDeclaredCopiesHold(panel.Picture());
+
+    panel.SetGridLines(true);
+    panel.RepaintPicture();
+    EXPECT_TRUE(panel.Picture() == framed);
+    ExpectDeclaredCopiesHold(panel.Picture());
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, DrawMatrixWithoutGridLines,
+                         testing::Values(TDrawCase{49, 49, 10, true}, TDrawCase{7, 70, 3, true},
+                                         TDrawCase{5, 9, 2, false}, TDrawCase{3, 4, 1, true},
+                                         TDrawCase{9, 5, 5, false}, TDrawCase{0, 3, 4, false}),
                          [](const testing::TestParamInfo<TDrawCase>& Info) {
                              return std::to_string(Info.param.Rows) + "x" +
                                     std::to_string(Info.param.Columns) + "AtSize" +

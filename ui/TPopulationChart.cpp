@@ -1,0 +1,62 @@
+#include "TPopulationChart.h"
+
+#include "TMoveStatistics.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+TPopulationChart::TPopulationChart(QWidget* Parent)
+    : QChartView(new QChart(), Parent), FMoveAxis(new QValueAxis(this)),
+      FValueAxis(new QValueAxis(this)) {
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->addAxis(FMoveAxis, Qt::AlignBottom);
+    chart()->addAxis(FValueAxis, Qt::AlignLeft);
+    FMoveAxis->setLabelFormat(QStringLiteral("%d"));
+    FValueAxis->setLabelFormat(QStringLiteral("%d"));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(240, 160);
+}
+
+void TPopulationChart::Show(const TMoveStatistics* Statistics,
+                            const std::vector<QString>& ValueNames, const QString& MoveName) {
+    FStatistics = Statistics;
+    for (QLineSeries* line : FLines) {
+        chart()->removeSeries(line);
+        delete line;
+    }
+    FLines.clear();
+    for (const QString& name : ValueNames) {
+        auto* line = new QLineSeries();
+        line->setName(name);
+        chart()->addSeries(line);
+        line->attachAxis(FMoveAxis);
+        line->attachAxis(FValueAxis);
+        FLines.push_back(line);
+    }
+    FMoveAxis->setTitleText(MoveName);
+    Refresh();
+}
+
+void TPopulationChart::Refresh() {
+    if (FStatistics == nullptr)
+        return;
+    const std::size_t count = FStatistics->SampleCount();
+    const std::size_t stride = std::max<std::size_t>(1, (count + MaxPoints - 1) / MaxPoints);
+    std::int32_t highest = 1;
+    for (std::size_t column = 0; column < FLines.size(); ++column) {
+        QList<QPointF> points;
+        points.reserve(qsizetype(count / stride + 2));
+        for (std::size_t generation = 0; generation < count; generation += stride)
+            points.append(QPointF(double(generation), FStatistics->Value(generation, column)));
+        if ((count - 1) % stride != 0)
+            points.append(QPointF(double(count - 1), FStatistics->Value(count - 1, column)));
+        for (const QPointF& point : points)
+            highest = std::max(highest, std::int32_t(point.y()));
+        FLines[column]->replace(points);
+    }
+    FMoveAxis->setRange(0, double(std::max<std::size_t>(count - 1, 1)));
+    FValueAxis->setRange(0, highest * 1.1);
+}
