@@ -14,6 +14,25 @@ std::uint64_t MoveCountOf(std::string_view Text) {
     return count;
 }
 
+std::uint64_t SeedOf(std::string_view Text) {
+    std::uint64_t seed = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), seed);
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size())
+        throw EUsageError("--seed needs a number from 0 to 18446744073709551615, not \"" +
+                          std::string(Text) + "\"");
+    return seed;
+}
+
+double DensityOf(std::string_view Text) {
+    double density = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), density,
+                                              std::chars_format::fixed);
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() ||
+        !(density >= 0 && density <= 1))
+        throw EUsageError("--fill needs a density from 0 to 1, not \"" + std::string(Text) + "\"");
+    return density;
+}
+
 // Walks the arguments; an option that takes a value takes the next argument.
 class TArgumentReader {
 public:
@@ -45,6 +64,10 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
         Options.GifFile = std::string(Reader.TakeValueOf(Argument));
     else if (Argument == "--still")
         Options.StillFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--fill")
+        Options.FillDensity = DensityOf(Reader.TakeValueOf(Argument));
+    else if (Argument == "--seed")
+        Options.Seed = SeedOf(Reader.TakeValueOf(Argument));
     else if (Argument.starts_with("--"))
         throw EUsageError("unknown option " + std::string(Argument));
     else if (!Options.ModelFile.empty())
@@ -66,6 +89,8 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
         throw EUsageError("no model file given");
     if (options.GifFile && options.StillFile)
         throw EUsageError("--gif and --still cannot be given together");
+    if (options.FillDensity && !options.Seed)
+        throw EUsageError("--fill needs --seed N, so that the same arguments give the same grid");
     if (!ModelKindOfFileName(options.ModelFile) && !PatternFormatOfFileName(options.ModelFile))
         throw EUsageError("the model file must end in .tsn, .evo, .gl, .rle or .cells: " +
                           options.ModelFile);
@@ -75,6 +100,7 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
 std::string_view CliUsage() {
     return "Usage: tesserine-cli MODEL [--moves N] [--save FILE] [--gif FILE | --still FILE] "
            "[--stats]\n"
+           "                    [--fill DENSITY --seed N | --seed N]\n"
            "\n"
            "Reads the model file MODEL (.tsn Tesserine, .evo Evolution, .gl Game of Life,\n"
            "or a Life pattern .rle or .cells, in any letter case), makes its grid the first\n"
@@ -90,6 +116,12 @@ std::string_view CliUsage() {
            "  --stats       after loading and after each move, print the move counter, a tab\n"
            "                and the Active Pixels counter (for an Evolution model, the\n"
            "                colony statistics)\n"
+           "  --fill DENSITY  before the moves, fill the grid at random (walls stay):\n"
+           "                each cell Active with the chance DENSITY, from 0 to 1 (e.g.\n"
+           "                0.35), Empty otherwise; the filled grid is the first state\n"
+           "  --seed N      the seed of --fill and of an Evolution model's draws, so the\n"
+           "                same arguments give the same output (by default an\n"
+           "                Evolution model draws from the clock)\n"
            "  --help        print this help\n"
            "\n"
            "Exit status: 0 done, 1 a file could not be read or written (the message goes\n"

@@ -25,12 +25,19 @@ struct TCliOptions {
     // One frame of the picture after the moves, as "Save to GIF..." alone.
     std::optional<std::string> StillFile;
     bool Stats = false;
+    // The share of Active cells of a random fill of the grid before the
+    // moves, from 0 to 1; needs Seed.
+    std::optional<double> FillDensity;
+    // The seed of the random fill and of an Evolution model's draws.
+    std::optional<std::uint64_t> Seed;
 };
 
 // Parses the arguments after the program name. Raises EUsageError for an
 // unknown option, a missing or extra argument, a move count that is no
 // non-negative decimal number, a model file whose extension names neither a
-// kind of model nor a pattern format, and --gif together with --still.
+// kind of model nor a pattern format, --gif together with --still, a fill
+// density that is no decimal number from 0 to 1, a seed that is no
+// non-negative decimal number below 2^64, and --fill without --seed.
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments);
 
 std::string_view CliUsage();

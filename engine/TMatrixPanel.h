@@ -31,8 +31,11 @@ struct TShiftState {
 // the picture only forwards mouse positions (in picture pixels) and the held buttons.
 class TMatrixPanel {
 public:
-    // Tools: the three cell codes, and making a move.
+    // Tools: the three cell codes, and making a move. The Select tool marks
+    // cells for the edit commands; the panel leaves it to the window and
+    // neither edits nor moves with it.
     static constexpr std::uint8_t MoveTool = 3;
+    static constexpr std::uint8_t SelectTool = 4;
 
     TMatrixPanel();
     TMatrixPanel(const TMatrixPanel&) = delete;
@@ -64,6 +67,9 @@ public:
     int Height() const { return FPicture.Height(); }
     const TBitmap& Picture() const { return FPicture; }
     TPoint LastCell() const { return FLastCell; }
+    // The cell under a picture pixel (outside the grid for a pixel outside
+    // the picture).
+    TPoint CellAt(int X, int Y) const;
 
 private:
     void PaintGrid();

@@ -6,6 +6,7 @@
 #include "ModelFileKind.h"
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
+#include "TEditCommands.h"
 #include "TMatrixPanelWidget.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
@@ -83,6 +84,7 @@ void TForm2::FormCreate() {
     CreateMenus();
     CreateControls(scale);
     ConnectCommands();
+    CreateEditCommands();
     setAcceptDrops(true);
     OpenDialog1.Filter = QStringLiteral(
         "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl|"
@@ -137,6 +139,7 @@ void TForm2::MatrixChanged() {
         FInspector->RefreshValues();
     FGifSession.PanelRedrawn();
     ReportDroppedHistory();
+    FEditCommands->MatrixChanged();
 }
 
 // Said once per model, as it stays true for the rest of the model's run.

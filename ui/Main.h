@@ -31,6 +31,7 @@ class TAboutBox;
 class TAnchorPanel;
 class TButtonGroup;
 class TDesignScale;
+class TEditCommands;
 class TLanguageTable;
 class TMatrixPanelWidget;
 class TModelListBox;
@@ -52,7 +53,7 @@ class TRadioGroup;
 // counters (Main.cpp), model commands (MainModels.cpp), simulation controls
 // (MainSimulation.cpp), GIF commands (MainGif.cpp), languages
 // (MainLanguage.cpp), patterns on the clipboard and files given from outside
-// (MainInterchange.cpp).
+// (MainInterchange.cpp); the edit commands are TEditCommands'.
 class TForm2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -94,6 +95,7 @@ private:
     QWidget* CreateEditor(const TDesignScale& Scale);
     void CreateButtons();
     void ConnectCommands();
+    void CreateEditCommands();
 
     // Start-up, current model, counters.
     void FormCreate();
@@ -202,6 +204,8 @@ private:
     std::set<const TMatrixManager*> FModelsWithDroppedHistory;
     bool FRunLoopActive = false;
     QEventLoop* FPauseLoop = nullptr;
+    // Selection, clipboard edits, random fill, undo; made with the menus.
+    TEditCommands* FEditCommands = nullptr;
 
     QMenu* File1 = nullptr;
     QMenu* New1 = nullptr;

@@ -97,6 +97,10 @@ void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {
     if (FPanel.PictureTooLarge())
         return;
     const QPoint pixel = PicturePixelOf(*Event);
+    if (!FStroke && FPanel.CellType() < TMatrixPanel::MoveTool && FOnStroke) {
+        FStroke = true;
+        FOnStroke(true);
+    }
     TApplication::RunCommand([&] {
         FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), pixel.x(),
                                pixel.y());
@@ -112,6 +116,13 @@ void TMatrixPanelWidget::mouseMoveEvent(QMouseEvent* Event) {
         [&] { FPanel.MatrixMouseMove(ShiftStateOf(*Event), pixel.x(), pixel.y()); });
     if (Event->buttons() & Qt::LeftButton)
         ReportCellTool();
+}
+
+void TMatrixPanelWidget::mouseReleaseEvent(QMouseEvent* Event) {
+    if (FStroke && Event->buttons() == Qt::NoButton) {
+        FStroke = false;
+        FOnStroke(false);
+    }
 }
 
 void TMatrixPanelWidget::ReportCellTool() {

@@ -25,11 +25,16 @@ public:
     void PictureChanged();
     // Called after a press or drag with a cell tool, which may have drawn.
     void SetOnCellsEdited(std::function<void()> Handler) { FOnCellsEdited = std::move(Handler); }
+    // Called with true before a press with a cell tool is handed on, and
+    // with false at the release of the button: the stroke between is one
+    // edit.
+    void SetOnStroke(std::function<void(bool Begins)> Handler) { FOnStroke = std::move(Handler); }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
     void PaintTooLargeNotice();
@@ -37,4 +42,6 @@ private:
 
     TMatrixPanel& FPanel;
     std::function<void()> FOnCellsEdited;
+    std::function<void(bool)> FOnStroke;
+    bool FStroke = false;
 };
