@@ -225,8 +225,8 @@ void RandomFill(TBitGrid& Grid, const TCellRect& Rect, double Density, std::uint
     DropObjects(Grid, Rect);
     // 2^53 steps: every double from 0 to 1 is a threshold of its own, and a
     // density of 1 lies above every draw.
-    constexpr double Steps = 9007199254740992.0;
-    const std::uint64_t threshold = std::uint64_t(std::clamp(Density, 0.0, 1.0) * Steps);
+    constexpr double steps = 9007199254740992.0;
+    const std::uint64_t threshold = std::uint64_t(std::clamp(Density, 0.0, 1.0) * steps);
     TSplitMix64 generator(Seed);
     std::vector<TWord> walls(std::size_t(WordsFor(Rect.Columns)));
     std::vector<TWord> drawn(walls.size());

@@ -32,7 +32,6 @@ const QString StaleStepsText =
 const QString FilledText = QStringLiteral("Filled at random: %1 %, seed %2.");
 const QString SeededText = QStringLiteral("The Evolution model draws from seed %1.");
 const QString ClockText = QStringLiteral("The Evolution model draws from the clock.");
-constexpr std::size_t BytesPerPixel = 3;
 // Offered seeds stay short enough to read out and type again.
 constexpr quint64 OfferedSeedLimit = 1000000000;
 

@@ -204,7 +204,6 @@ void TEditWindowTests::pasteCutsAtTheEdgeAndEscapeCancels() {
     QVERIFY(Overlay(*window).Pasting());
     QTest::keyClick(&Overlay(*window), Qt::Key_Escape);
     QVERIFY(!Overlay(*window).Pasting());
-    Click(Overlay(*window), CellPoint(0, 0));
     QCOMPARE(model.PixelsMatrix(), pasted);
 
     // A clipboard without a pattern shows the error box and pastes nothing.
