@@ -188,10 +188,10 @@ TEST_F(CliTool, FillAndSeedRepeatExactly) {
     EXPECT_EQ(ReadFileBytes(FFolder.Path() / "A.gl"), saved);
     EXPECT_NE(Run({"Cross.gl", "--fill", "0.35", "--seed", "43", "--stats"}).Output,
               first.Output.substr(0, first.Output.find('\n') + 1));
-    // About 35 % of the 2401 cells of the grid.
+    // About 35 % of the 81 cells of the grid, and no longer its cross of 5.
     const int active = std::stoi(first.Output.substr(first.Output.find('\t') + 1));
-    EXPECT_GT(active, 700);
-    EXPECT_LT(active, 980);
+    EXPECT_GT(active, 15);
+    EXPECT_LT(active, 45);
 
     FFolder.WriteFile("Field.evo", ReadFileBytes(RepositoryRoot / "Evolution/OpenField.evo"));
     const std::vector<std::string> seeded = {"Field.evo", "--seed", "7", "--moves", "300",
