@@ -122,6 +122,11 @@ void TEditHistory::Swap(TMatrixManager& Model, std::deque<TSnapshot>& From,
     FBytes -= restored.Bytes();
     From.pop_back();
     Push(To, Take(Model));
+    // An inspector edit of Rows or Columns is undone by the size first.
+    if (Model.Rows() != restored.Cells.Rows())
+        Model.SetRows(restored.Cells.Rows());
+    if (Model.Columns() != restored.Cells.Columns())
+        Model.SetColumns(restored.Cells.Columns());
     Model.EditCells([&restored](TBitGrid& Grid) {
         Grid.ClearObjects();
         Grid.ChangeActivePlane() = restored.Cells.ActivePlane();

@@ -11,13 +11,15 @@
 class TMatrixManager;
 
 // Undo and Redo of the hand edits of every model: drawing strokes, the
-// selection commands, paste, random fill, Clear. Owned by the window; the
+// selection commands, paste, random fill, Clear, and inspector edits that
+// change the grid (Rows, Columns, PixelsMatrix; undoing a size sets the size
+// back, then the cells). Owned by the window; the
 // models are not owned and must outlive it.
 //
 // Each step keeps the cells the grid held before its edit, as the grid's two
 // bit planes. An edit can be undone only while the grid is exactly as the
-// edits left it: anything else that changes the grid (a move, Back, First, an
-// inspector edit) makes the model's steps stale, and they are dropped at the
+// edits left it: anything else that changes the grid (a move, Back, First)
+// makes the model's steps stale, and they are dropped at the
 // next edit, undo or redo of that model, which then reports it. So an undo
 // never makes a grid that was never there. Undo and Redo write the cells back
 // through TMatrixManager::EditCells, so the restored grid becomes the first

@@ -2,6 +2,7 @@
 
 #include "TEditCommands.h"
 #include "TMatrixPanelWidget.h"
+#include "TPropertyInspector.h"
 
 #include <QMenuBar>
 
@@ -14,6 +15,8 @@ void TForm2::CreateEditCommands() {
     FEditCommands = new TEditCommands(*this, FMatrixPanel, *FMatrixPanelWidget, std::move(links));
     FEditCommands->AddEditItems(*Edit1);
     FEditCommands->AddSimulationItems(*menuBar(), Help1->menuAction());
+    FInspector->SetWriteRunner(
+        [this](const std::function<void()>& Write) { FEditCommands->RunInspectorWrite(Write); });
     FMatrixPanelWidget->SetOnStroke([this](bool Begins) {
         if (Begins)
             FEditCommands->StrokeBegins();

@@ -168,6 +168,19 @@ void TEditCommands::ClearShownModel() {
     RunEdit([this] { return ClearCells(FHistory, Model()); }, false);
 }
 
+void TEditCommands::RunInspectorWrite(const std::function<void()>& Write) {
+    RunEdit(
+        [&] {
+            TEditReport report;
+            report.Selection = FSelection.value_or(TCellRect{});
+            report.StaleDropped = FHistory.Edit(Model(), Write) ==
+                                  TEditHistory::TOutcome::StaleDropped;
+            return report;
+        },
+        false);
+    MatrixChanged();
+}
+
 void TEditCommands::RunEdit(const std::function<TEditReport()>& Edit, bool HandEdit) {
     FEditing = true;
     TEditReport report;

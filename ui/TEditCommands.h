@@ -53,6 +53,9 @@ public:
     void StrokeEnds();
     // The Clear button, as an edit that can be undone.
     void ClearShownModel();
+    // Runs an inspector write into the shown model as an edit that can be
+    // undone, if it changes the grid.
+    void RunInspectorWrite(const std::function<void()>& Write);
 
     const std::optional<TCellRect>& Selection() const { return FSelection; }
     TEditHistory& History() { return FHistory; }

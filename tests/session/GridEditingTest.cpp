@@ -62,6 +62,10 @@ struct TEditCase {
     std::int64_t CutCells = 0;
 };
 
+void PrintTo(const TEditCase& Case, std::ostream* Output) {
+    *Output << Case.Name;
+}
+
 class EditCommand : public testing::TestWithParam<TEditCase> {};
 
 // The start grid: a glider in the top left corner, a wall in the bottom
@@ -299,6 +303,25 @@ TEST(EditHistory, AStrokeIsOneStep) {
     model->SetCellCode(0, 1, ccActive);
     history.EndStroke(*model);
     EXPECT_TRUE(history.CanRedo(*model));
+}
+
+// An inspector edit of the size empties the grid; undoing it brings back
+// the size and the cells.
+TEST(EditHistory, UndoesAChangeOfSize) {
+    const std::unique_ptr<TMatrixManager> model = StartGrid();
+    const std::string start = model->PixelsMatrix();
+    TEditHistory history;
+    history.Edit(*model, [&] { model->SetRows(2); });
+    EXPECT_EQ(model->Rows(), 2);
+    EXPECT_EQ(history.Undo(*model), TEditHistory::TOutcome::Done);
+    EXPECT_EQ(model->Rows(), 5);
+    EXPECT_EQ(model->PixelsMatrix(), start);
+    EXPECT_EQ(history.Redo(*model), TEditHistory::TOutcome::Done);
+    EXPECT_EQ(model->PixelsMatrix(), "0000000000");
+    // A write that changes no cell is no step.
+    history.Edit(*model, [&] { model->SetCaption("Same cells"); });
+    EXPECT_EQ(history.Undo(*model), TEditHistory::TOutcome::Done);
+    EXPECT_EQ(model->Rows(), 5);
 }
 
 TEST(EditHistory, ClearIsUndone) {

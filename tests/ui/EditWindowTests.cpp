@@ -2,6 +2,7 @@
 #include "Main.h"
 #include "TApplication.h"
 #include "TEditOverlay.h"
+#include "TPropertyInspector.h"
 #include "TRadioGroup.h"
 #include "WindowTestKit.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 
@@ -28,6 +30,7 @@ private slots:
     void aMoveMakesTheEditsStale();
     void pasteCutsAtTheEdgeAndEscapeCancels();
     void clearIsUndone();
+    void inspectorEditOfTheSizeIsUndone();
 };
 
 namespace {
@@ -227,6 +230,28 @@ void TEditWindowTests::clearIsUndone() {
     QCOMPARE(model.ActivePixelsCount(), 0);
     Shortcut(*window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(model.PixelsMatrix(), filled);
+}
+
+void TEditWindowTests::inspectorEditOfTheSizeIsUndone() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TMatrixManager& model = *window->CurrentManager();
+    Trigger(*window, "SelectAll1");
+    Trigger(*window, "FillWall1");
+    const std::string walled = model.PixelsMatrix();
+    auto& inspector = *window->findChild<TPropertyInspector*>(QStringLiteral("FInspector"));
+    const QModelIndex rows = inspector.model()->index(InspectorRow(inspector, "Rows"), 1);
+    inspector.setCurrentIndex(rows);
+    inspector.edit(rows);
+    auto* spinBox = inspector.findChild<QSpinBox*>();
+    QVERIFY(spinBox);
+    spinBox->setValue(10);
+    QTest::keyClick(spinBox, Qt::Key_Return);
+    QTRY_COMPARE(model.Rows(), 10);
+    QCOMPARE(model.ActivePixelsCount(), 0);
+    Shortcut(*window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model.Rows(), 49);
+    QCOMPARE(model.PixelsMatrix(), walled);
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TEditWindowTests)
