@@ -2,6 +2,7 @@
 #include "Main.h"
 #include "TApplication.h"
 #include "TEditOverlay.h"
+#include "TEvolution.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
 #include "WindowTestKit.h"
@@ -31,6 +32,7 @@ private slots:
     void pasteCutsAtTheEdgeAndEscapeCancels();
     void clearIsUndone();
     void inspectorEditOfTheSizeIsUndone();
+    void seededEvolutionRunRepeats();
 };
 
 namespace {
@@ -252,6 +254,37 @@ void TEditWindowTests::inspectorEditOfTheSizeIsUndone() {
     Shortcut(*window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(model.Rows(), 49);
     QCOMPARE(model.PixelsMatrix(), walled);
+}
+
+// Simulation > Random Seed... on an Evolution model: the same seed from the
+// same (empty) grid makes the same moves.
+void TEditWindowTests::seededEvolutionRunRepeats() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "Evolution2");
+    auto& model = dynamic_cast<TEvolution&>(*window->CurrentManager());
+    TModalWatcher watcher([](QWidget& Dialog) {
+        if (auto* seed = Dialog.findChild<QLineEdit*>()) {
+            seed->setText(QStringLiteral("7"));
+            QTest::keyClick(seed, Qt::Key_Return);
+        }
+    });
+    const auto seededRun = [&] {
+        Trigger(*window, "RandomSeed1");
+        for (int move = 0; move < 40; ++move)
+            Trigger(*window, "Move1");
+        std::vector<TPoint> cells;
+        for (const auto& colony : model.Colonies())
+            for (int index = 0; index < colony->CellCount(); ++index)
+                cells.push_back(colony->GetCell(index));
+        return cells;
+    };
+    const std::vector<TPoint> first = seededRun();
+    QVERIFY(!first.empty());
+    model.ClearMatrix(false);
+    QVERIFY(seededRun() == first);
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("The Evolution model draws from seed 7."));
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TEditWindowTests)
