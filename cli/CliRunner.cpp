@@ -2,6 +2,8 @@
 
 #include "CounterTexts.h"
 #include "EOutputError.h"
+#include "EvolutionSeeding.h"
+#include "GridEditing.h"
 #include "ModelOpening.h"
 #include "PngPicture.h"
 #include "TGifSession.h"
@@ -56,6 +58,12 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
     const std::unique_ptr<TMatrixManager> model = OpenModelFile(Options.ModelFile);
     // Nothing here steps back.
     model->SetKeepsHistory(false);
+    if (Options.Seed)
+        SeedEvolution(*model, Options.Seed);
+    if (Options.FillDensity) {
+        TEditHistory noUndo;
+        RandomFillCells(noUndo, *model, std::nullopt, *Options.FillDensity, *Options.Seed);
+    }
     if (Options.GifFile)
         BeginAnimation(*model, panel, gif);
     std::optional<TMoveStatistics> population;

@@ -14,6 +14,25 @@ std::uint64_t MoveCountOf(std::string_view Text) {
     return count;
 }
 
+std::uint64_t SeedOf(std::string_view Text) {
+    std::uint64_t seed = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), seed);
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size())
+        throw EUsageError("--seed needs a number from 0 to 18446744073709551615, not \"" +
+                          std::string(Text) + "\"");
+    return seed;
+}
+
+double DensityOf(std::string_view Text) {
+    double density = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), density,
+                                              std::chars_format::fixed);
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() ||
+        !(density >= 0 && density <= 1))
+        throw EUsageError("--fill needs a density from 0 to 1, not \"" + std::string(Text) + "\"");
+    return density;
+}
+
 // Walks the arguments; an option that takes a value takes the next argument.
 class TArgumentReader {
 public:
@@ -51,6 +70,10 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
         Options.PngFile = std::string(Reader.TakeValueOf(Argument));
     else if (Argument == "--csv")
         Options.CsvFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--fill")
+        Options.FillDensity = DensityOf(Reader.TakeValueOf(Argument));
+    else if (Argument == "--seed")
+        Options.Seed = SeedOf(Reader.TakeValueOf(Argument));
     else if (Argument.starts_with("--"))
         throw EUsageError("unknown option " + std::string(Argument));
     else if (!Options.ModelFile.empty())
@@ -74,6 +97,8 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
         throw EUsageError("--gif and --still cannot be given together");
     if (options.Compact && !options.GifFile)
         throw EUsageError("--compact needs --gif");
+    if (options.FillDensity && !options.Seed)
+        throw EUsageError("--fill needs --seed N, so that the same arguments give the same grid");
     if (!ModelKindOfFileName(options.ModelFile) && !PatternFormatOfFileName(options.ModelFile))
         throw EUsageError("the model file must end in .tsn, .evo, .gl, .rle or .cells: " +
                           options.ModelFile);
@@ -83,7 +108,8 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
 std::string_view CliUsage() {
     return "Usage: tesserine-cli MODEL [--moves N] [--save FILE] [--gif FILE | --still FILE] "
            "[--stats]\n"
-           "       [--png FILE] [--csv FILE]\n"
+           "                    [--compact] [--png FILE] [--csv FILE]\n"
+           "                    [--fill DENSITY --seed N | --seed N]\n"
            "\n"
            "Reads the model file MODEL (.tsn Tesserine, .evo Evolution, .gl Game of Life,\n"
            "or a Life pattern .rle or .cells, in any letter case), makes its grid the first\n"
@@ -105,6 +131,12 @@ std::string_view CliUsage() {
            "  --csv FILE    write the population after loading and after each move as\n"
            "                CSV: the move, then the Active Pixels (for an Evolution\n"
            "                model, the number of colonies and of colony cells)\n"
+           "  --fill DENSITY  before the moves, fill the grid at random (walls stay):\n"
+           "                each cell Active with the chance DENSITY, from 0 to 1 (e.g.\n"
+           "                0.35), Empty otherwise; the filled grid is the first state\n"
+           "  --seed N      the seed of --fill and of an Evolution model's draws, so the\n"
+           "                same arguments give the same output (by default an\n"
+           "                Evolution model draws from the clock)\n"
            "  --help        print this help\n"
            "\n"
            "Exit status: 0 done, 1 a file could not be read or written (the message goes\n"

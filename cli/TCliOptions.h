@@ -27,17 +27,19 @@ struct TCliOptions {
     // One frame of the picture after the moves, as "Save to GIF..." alone.
     std::optional<std::string> StillFile;
     bool Stats = false;
-    // The picture after the moves, as File > Export Picture... writes it.
-    std::optional<std::string> PngFile;
-    // The population from loading on, as File > Export Statistics... writes it.
-    std::optional<std::string> CsvFile;
+// kind of model nor a pattern format, --gif together with --still,
+// --compact without --gif, a fill density that is no decimal number from 0
+// to 1, a seed that is no non-negative decimal number below 2^64, and --fill
+// without --seed.
 };
 
 // Parses the arguments after the program name. Raises EUsageError for an
 // unknown option, a missing or extra argument, a move count that is no
 // non-negative decimal number, a model file whose extension names neither a
-// kind of model nor a pattern format, --gif together with --still, and
-// --compact without --gif.
+// kind of model nor a pattern format, --gif together with --still,
+// --compact without --gif, a fill density that is no decimal number from 0
+// to 1, a seed that is no non-negative decimal number below 2^64, and --fill
+// without --seed.
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments);
 
 std::string_view CliUsage();

@@ -230,3 +230,9 @@ void TMatrixManager::SetCellCode(int Row, int Col, TCellCode Code) {
     if (FGrid.Contains(Row, Col))
         FGrid.SetCode(Row, Col, Code);
 }
+
+void TMatrixManager::EditCells(const std::function<void(TBitGrid&)>& Edit) {
+    Edit(FGrid);
+    SetFirstMatrix(PixelsMatrix());
+    NotifyMatrixChanged();
+}

@@ -6,6 +6,7 @@
 #include "TMatrixHistory.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,11 @@ public:
     TCellCode CellCode(int Row, int Col) const;
     const TTesserineBase* CellObject(int Row, int Col) const;
     void SetCellCode(int Row, int Col, TCellCode Code);
+    // A hand edit of many cells at once (selection commands, paste, random
+    // fill, undo): Edit writes into the grid, the edited grid becomes the
+    // first state as a drawn cell does, and the panel redraws once. The
+    // counter is not changed.
+    void EditCells(const std::function<void(TBitGrid& Grid)>& Edit);
 
     // Read-only view of the cells, row by row, for whoever draws them.
     const TBitGrid& Grid() const { return FGrid; }

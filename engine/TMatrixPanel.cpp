@@ -1,5 +1,6 @@
 #include "TMatrixPanel.h"
 
+#include "CellLine.h"
 #include "EngineLimits.h"
 #include "TMatrixManager.h"
 
@@ -187,34 +188,47 @@ void TMatrixPanel::PaintCellInterior(std::uint8_t* InnerRow, int Col, TRgb Color
     }
 }
 
-void TMatrixPanel::MatrixMouseDown(TMouseButton, TShiftState, int X, int Y) {
-    if (FManager == nullptr)
-        return;
+TPoint TMatrixPanel::CellAt(int X, int Y) const {
     const int cellSize = FManager->PixelSize();
-    const int col = X / cellSize;
-    const int row = Y / cellSize;
-    FLastCell = TPoint{col, row};
+    return TPoint{X / cellSize, Y / cellSize};
+}
+
+void TMatrixPanel::MatrixMouseDown(TMouseButton, TShiftState, int X, int Y) {
+    if (FManager == nullptr || FCellType == SelectTool)
+        return;
+    const TPoint cell = CellAt(X, Y);
+    FLastCell = cell;
     if (FCellType == MoveTool) {
         FManager->DoMove();
-    } else if (FCellType < MoveTool && col < FManager->Columns() && row < FManager->Rows() &&
-               col >= 0 && row >= 0) {
-        FManager->SetCellCode(row, col, TCellCode(FCellType));
+    } else if (FCellType < MoveTool && cell.X < FManager->Columns() &&
+               cell.Y < FManager->Rows() && cell.X >= 0 && cell.Y >= 0) {
+        FManager->SetCellCode(cell.Y, cell.X, TCellCode(FCellType));
         FManager->SetFirstMatrix(FManager->PixelsMatrix());
     }
     DrawMatrix();
 }
 
-// A drag acts on each cell entered next to the last one acted on; a pointer
-// that jumps further acts on nothing until it comes back.
+// A drag with a cell tool acts on every cell of the line from the last cell
+// acted on to the cell under the pointer, one after the other as if the
+// pointer had entered each, so a quick drag leaves no gap. The Move tool
+// keeps to cells entered next to the last one, since every cell it acts on
+// is a move: a pointer that jumps further acts on nothing until it comes
+// back.
 void TMatrixPanel::MatrixMouseMove(TShiftState Shift, int X, int Y) {
-    if (FManager == nullptr || !Shift.Left)
+    if (FManager == nullptr || !Shift.Left || FCellType == SelectTool)
         return;
+    const TPoint cell = CellAt(X, Y);
+    if (cell == FLastCell)
+        return;
+    if (FCellType == MoveTool) {
+        if (std::abs(cell.X - FLastCell.X) > 1 || std::abs(cell.Y - FLastCell.Y) > 1)
+            return;
+        MatrixMouseDown(TMouseButton::Left, Shift, X, Y);
+        return;
+    }
     const int cellSize = FManager->PixelSize();
-    const int col = X / cellSize;
-    const int row = Y / cellSize;
-    if (std::abs(col - FLastCell.X) > 1 || std::abs(row - FLastCell.Y) > 1)
-        return;
-    if (col == FLastCell.X && row == FLastCell.Y)
-        return;
-    MatrixMouseDown(TMouseButton::Left, Shift, X, Y);
+    const std::vector<TPoint> line = CellLine(FLastCell, cell);
+    for (std::size_t index = 1; index < line.size(); ++index)
+        MatrixMouseDown(TMouseButton::Left, Shift, line[index].X * cellSize,
+                        line[index].Y * cellSize);
 }

@@ -37,8 +37,11 @@ struct TShiftState {
 // is then.
 class TMatrixPanel {
 public:
-    // Tools: the three cell codes, and making a move.
+    // Tools: the three cell codes, and making a move. The Select tool marks
+    // cells for the edit commands; the panel leaves it to the window and
+    // neither edits nor moves with it.
     static constexpr std::uint8_t MoveTool = 3;
+    static constexpr std::uint8_t SelectTool = 4;
 
     TMatrixPanel();
     TMatrixPanel(const TMatrixPanel&) = delete;
@@ -77,6 +80,9 @@ public:
     // Paints the picture first when a redraw left it unpainted.
     const TBitmap& Picture() const;
     TPoint LastCell() const { return FLastCell; }
+    // The cell under a picture pixel (outside the grid for a pixel outside
+    // the picture).
+    TPoint CellAt(int X, int Y) const;
 
 private:
     void PaintGrid();

@@ -44,8 +44,12 @@ bool LooksLikeRle(std::string_view Text) {
     return false;
 }
 
-std::unique_ptr<TMatrixManager> ModelOfPatternText(std::string_view Text) {
+TPattern PatternOfText(std::string_view Text) {
     if (Trimmed(Text).empty())
         throw EStorageError("The clipboard holds no pattern.");
-    return ModelOfPattern(LooksLikeRle(Text) ? ReadRlePattern(Text) : ReadPlaintextPattern(Text));
+    return LooksLikeRle(Text) ? ReadRlePattern(Text) : ReadPlaintextPattern(Text);
+}
+
+std::unique_ptr<TMatrixManager> ModelOfPatternText(std::string_view Text) {
+    return ModelOfPattern(PatternOfText(Text));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TPattern.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +20,10 @@ std::string PatternClipboardText(const TMatrixManager& Model);
 // or a line of runs ending in "!" (plaintext's "!" lines are comments, so a
 // line beginning with "!" does not count).
 bool LooksLikeRle(std::string_view Text);
+
+// The pattern in Text, read as RLE when it looks like RLE and as plaintext
+// otherwise; raises as ModelOfPatternText does.
+TPattern PatternOfText(std::string_view Text);
 
 // A new model of the pattern in Text (ModelOfPattern), read as RLE when it
 // looks like RLE and as plaintext otherwise. Text without any character

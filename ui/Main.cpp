@@ -7,6 +7,7 @@
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
 #include "THelpViewer.h"
+#include "TEditCommands.h"
 #include "TMatrixPanelWidget.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
@@ -86,6 +87,7 @@ void TForm2::FormCreate() {
     CreateControls(scale);
     ConnectCommands();
     CreateViewCommands();
+    CreateEditCommands();
     setAcceptDrops(true);
     OpenDialog1.Filter = QStringLiteral(
         "Supported|*.tsn;*.evo;*.gl|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl|"
@@ -145,6 +147,7 @@ void TForm2::MatrixChanged() {
     FGifSession.PanelRedrawn();
     ReportDroppedHistory();
     PopulationRedrawn();
+    FEditCommands->MatrixChanged();
 }
 
 // Said once per model, as it stays true for the rest of the model's run.

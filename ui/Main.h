@@ -41,6 +41,7 @@ class THelpViewer;
 class TAnchorPanel;
 class TButtonGroup;
 class TDesignScale;
+class TEditCommands;
 class TLanguageTable;
 class TMatrixPanelWidget;
 class TMatrixScrollArea;
@@ -65,7 +66,7 @@ class TRadioGroup;
 // counters (Main.cpp), model commands (MainModels.cpp), simulation controls
 // (MainSimulation.cpp), GIF commands (MainGif.cpp), languages
 // (MainLanguage.cpp), patterns on the clipboard and files given from outside
-// (MainInterchange.cpp).
+// (MainInterchange.cpp); the edit commands are TEditCommands'.
 class TForm2 : public QMainWindow {
     Q_OBJECT
 public:
@@ -114,6 +115,7 @@ private:
     QWidget* CreateEditor(const TDesignScale& Scale);
     void CreateButtons();
     void ConnectCommands();
+    void CreateEditCommands();
 
     // Start-up, current model, counters.
     void FormCreate();
@@ -258,6 +260,8 @@ private:
     bool FRunMoveUnderway = false;
     TViewPacer FViewPacer{[this] { ShowRedraw(); }};
     QEventLoop* FPauseLoop = nullptr;
+    // Selection, clipboard edits, random fill, undo; made with the menus.
+    TEditCommands* FEditCommands = nullptr;
 
     std::map<const TMatrixManager*, std::unique_ptr<TMoveStatistics>> FStatistics;
     bool FRecordingCommand = false;

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "TEditCommands.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
 
@@ -48,9 +49,9 @@ void TForm2::ButtonGroup1Items2Click() {
 }
 
 // The model redraws before it resets its counter, so the counters are shown
-// again once it has.
+// again once it has. Clear is an edit that can be undone.
 void TForm2::ButtonGroup1Items1Click() {
-    RecordedCommand(TPopulationStep::Restart, [this] { CurrentManager()->ClearMatrix(false); });
+    RecordedCommand(TPopulationStep::Restart, [this] { FEditCommands->ClearShownModel(); });
     ShowCounters();
 }
 
@@ -82,6 +83,7 @@ void TForm2::Move1Click() {
 
 void TForm2::rgCellTypesClick() {
     FMatrixPanel.SetCellType(std::uint8_t(rgCellTypes->ItemIndex()));
+    FEditCommands->ToolChosen(std::uint8_t(rgCellTypes->ItemIndex()));
 }
 
 // Moves until Stop, or until a Tesserine model is back at its first state.

@@ -28,6 +28,8 @@ constexpr int SplitterWidth = 4;
 constexpr int CommentsHeight = 284;
 constexpr int ListItemHeight = 17;
 constexpr int LabelHeight = 17;
+// One more item of the Cell Type group.
+constexpr int CellTypeHeight = 26;
 // The inspector's own place below the Cell Type group, in screen pixels.
 constexpr int InspectorGap = 8;
 constexpr int InspectorHeight = 180;
@@ -188,7 +190,8 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     lbPixelsCount = CreateLabel(QStringLiteral("0"), QStringLiteral("lbPixelsCount"));
     rgCellTypes = new TRadioGroup(QStringLiteral("Cell Type"),
                                   {QStringLiteral("Empty"), QStringLiteral("Active"),
-                                   QStringLiteral("Wall"), QStringLiteral("Move")},
+                                   QStringLiteral("Wall"), QStringLiteral("Move"),
+                                   QStringLiteral("Select")},
                                   pnlEditor);
     rgCellTypes->setObjectName(QStringLiteral("rgCellTypes"));
     FInspector = new TPropertyInspector(pnlEditor);
@@ -204,7 +207,8 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     pnlEditor->Place(lbMovesCount, Scale(154, 175, 80, LabelHeight).translated(0, growth), true);
     pnlEditor->Place(Label5, Scale(16, 200, 136, LabelHeight).translated(0, growth), false);
     pnlEditor->Place(lbPixelsCount, Scale(154, 200, 80, LabelHeight).translated(0, growth), true);
-    const QRect cellTypes = Scale(6, 223, 226, 137).translated(0, growth);
+    // Room for the five tools, the Select tool last.
+    const QRect cellTypes = Scale(6, 223, 226, 137 + CellTypeHeight).translated(0, growth);
     pnlEditor->Place(rgCellTypes, cellTypes, true);
     pnlEditor->Place(FInspector,
                      QRect(cellTypes.left(), cellTypes.bottom() + 1 + InspectorGap,

@@ -128,7 +128,7 @@ void TForm2::CreateSimulationMenu() {
     Stop1 = NewAction(QStringLiteral("Stop"), QStringLiteral("Stop1"), this);
     Stop1->setShortcut(QKeySequence(Qt::Key_Escape));
     RunFor1 = NewAction(QStringLiteral("Run For..."), QStringLiteral("RunFor1"), this);
-    RunFor1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    RunFor1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
     Simulation1 = new QMenu(QStringLiteral("Simulation"), this);
     Simulation1->setObjectName(QStringLiteral("Simulation1"));

@@ -149,6 +149,10 @@ void TMatrixPanelWidget::mousePressEvent(QMouseEvent* Event) {
     if (FPanel.PictureTooLarge())
         return;
     const QPoint pixel = PicturePixelAt(Event->position());
+    if (!FStroke && FPanel.CellType() < TMatrixPanel::MoveTool && FOnStroke) {
+        FStroke = true;
+        FOnStroke(true);
+    }
     ForwardToPanel([&] {
         FPanel.MatrixMouseDown(MouseButtonOf(Event->button()), ShiftStateOf(*Event), pixel.x(),
                                pixel.y());
@@ -182,6 +186,13 @@ void TMatrixPanelWidget::ForwardToPanel(const std::function<void()>& Action) {
     FForwarding = true;
     TApplication::RunCommand(Action);
     FForwarding = false;
+}
+
+void TMatrixPanelWidget::mouseReleaseEvent(QMouseEvent* Event) {
+    if (FStroke && Event->buttons() == Qt::NoButton) {
+        FStroke = false;
+        FOnStroke(false);
+    }
 }
 
 void TMatrixPanelWidget::ReportCellTool() {

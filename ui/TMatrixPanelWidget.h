@@ -50,12 +50,17 @@ public:
     QSize PictureSize() const;
     // The picture pixel that the widget's point shows.
     QPoint PicturePixelAt(QPointF Position) const;
+    // Called with true before a press with a cell tool is handed on, and
+    // with false at the release of the button: the stroke between is one
+    // edit.
+    void SetOnStroke(std::function<void(bool Begins)> Handler) { FOnStroke = std::move(Handler); }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
     void PaintTooLargeNotice();
@@ -70,4 +75,6 @@ private:
     std::function<void(QPoint)> FOnHover;
     double FZoom = 1.0;
     bool FForwarding = false;
+    std::function<void(bool)> FOnStroke;
+    bool FStroke = false;
 };

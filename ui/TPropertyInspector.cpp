@@ -34,6 +34,11 @@ void TPropertyInspector::SetInspected(TMatrixManager* Model) {
     FRows->SetInspected(Model);
 }
 
+void TPropertyInspector::SetWriteRunner(
+    std::function<void(const std::function<void()>& Write)> Runner) {
+    FRows->SetWriteRunner(std::move(Runner));
+}
+
 void TPropertyInspector::SetOnValueWritten(std::function<void(const TPublishedProperty&)> Handler) {
     FRows->SetOnValueWritten(std::move(Handler));
 }

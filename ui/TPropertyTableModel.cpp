@@ -133,20 +133,26 @@ Qt::ItemFlags TPropertyTableModel::flags(const QModelIndex& Index) const {
 }
 
 void TPropertyTableModel::WriteValue(const TPublishedProperty& Property, const QVariant& Value) {
-    switch (Property.Kind) {
-    case TPropertyKind::Integer:
-        Property.Write(*FInspected, TPropertyValue(std::int32_t(Value.toInt())));
-        break;
-    case TPropertyKind::Boolean:
-        Property.Write(*FInspected, TPropertyValue(Value.toBool()));
-        break;
-    case TPropertyKind::String:
-        Property.Write(*FInspected, TPropertyValue(ToStdString(Value.toString())));
-        break;
-    case TPropertyKind::Strings:
-        Property.Write(*FInspected, TPropertyValue(TextToLines(Value.toString())));
-        break;
-    }
+    const auto write = [&] {
+        switch (Property.Kind) {
+        case TPropertyKind::Integer:
+            Property.Write(*FInspected, TPropertyValue(std::int32_t(Value.toInt())));
+            break;
+        case TPropertyKind::Boolean:
+            Property.Write(*FInspected, TPropertyValue(Value.toBool()));
+            break;
+        case TPropertyKind::String:
+            Property.Write(*FInspected, TPropertyValue(ToStdString(Value.toString())));
+            break;
+        case TPropertyKind::Strings:
+            Property.Write(*FInspected, TPropertyValue(TextToLines(Value.toString())));
+            break;
+        }
+    };
+    if (FWriteRunner)
+        FWriteRunner(write);
+    else
+        write();
     RefreshValues();
     if (FOnValueWritten)
         FOnValueWritten(Property);

@@ -49,6 +49,11 @@ public:
     // Writes Value into the property of the row now; raises what the setter raises.
     void WriteValue(const TPublishedProperty& Property, const QVariant& Value);
     // Called after every value written, with its property.
+    // Runs each write of a value, so that whoever keeps the edits (the undo
+    // history) sees the model before and after it.
+    void SetWriteRunner(std::function<void(const std::function<void()>& Write)> Runner) {
+        FWriteRunner = std::move(Runner);
+    }
     void SetOnValueWritten(std::function<void(const TPublishedProperty&)> Handler) {
         FOnValueWritten = std::move(Handler);
     }
@@ -70,4 +75,5 @@ private:
     TMatrixManager* FInspected = nullptr;
     std::vector<TRow> FRows;
     std::function<void(const TPublishedProperty&)> FOnValueWritten;
+    std::function<void(const std::function<void()>&)> FWriteRunner;
 };

@@ -131,7 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TUsageCase{"GifWithoutFile", {"a.tsn", "--gif"}},
                     TUsageCase{"StillWithoutFile", {"a.tsn", "--still"}},
                     TUsageCase{"GifAndStill", {"a.tsn", "--gif", "a.gif", "--still", "b.gif"}},
-                    TUsageCase{"CompactWithoutGif", {"a.tsn", "--compact"}}),
+                    TUsageCase{"CompactWithoutGif", {"a.tsn", "--compact"}},
+                    TUsageCase{"FillWithoutSeed", {"a.tsn", "--fill", "0.35"}},
+                    TUsageCase{"FillAboveOne", {"a.tsn", "--fill", "35", "--seed", "1"}},
+                    TUsageCase{"FillNotANumber", {"a.tsn", "--fill", "half", "--seed", "1"}},
+                    TUsageCase{"SeedNotANumber", {"a.tsn", "--seed", "-4"}},
+                    TUsageCase{"SeedTooLarge", {"a.tsn", "--seed", "18446744073709551616"}}),
     [](const testing::TestParamInfo<TUsageCase>& Info) { return Info.param.Name; });
 
 // Every shipped sample must load and run in the tool, from the repository
@@ -168,4 +173,29 @@ TEST(CliRepository, RunsTheCrossSampleFromTheRepositoryRoot) {
         TCliProcess::Run({"Tesserine/Cross.tsn", "--moves", "3", "--stats"}, RepositoryRoot);
     EXPECT_EQ(process.Status, 0);
     EXPECT_EQ(process.Output, "0\t5\n1\t20\n2\t24\n3\t24\n");
+}
+
+// The same arguments give the same output: the fill and an Evolution
+// model's draws come from the seed alone.
+TEST_F(CliTool, FillAndSeedRepeatExactly) {
+    FFolder.WriteFile("Cross.gl", CrossText);
+    const std::vector<std::string> filled = {"Cross.gl", "--fill", "0.35", "--seed", "42",
+                                             "--moves", "3", "--stats", "--save", "A.gl"};
+    const TCliProcess first = Run(filled);
+    ASSERT_EQ(first.Status, 0) << first.Errors;
+    const std::string saved = ReadFileBytes(FFolder.Path() / "A.gl");
+    const TCliProcess again = Run(filled);
+    EXPECT_EQ(again.Output, first.Output);
+    EXPECT_EQ(ReadFileBytes(FFolder.Path() / "A.gl"), saved);
+    EXPECT_NE(Run({"Cross.gl", "--fill", "0.35", "--seed", "43", "--stats"}).Output,
+              first.Output.substr(0, first.Output.find('\n') + 1));
+    // About 35 % of the 81 cells of the grid, and no longer its cross of 5.
+    const int active = std::stoi(first.Output.substr(first.Output.find('\t') + 1));
+    EXPECT_GT(active, 15);
+    EXPECT_LT(active, 45);
+
+    FFolder.WriteFile("Field.evo", ReadFileBytes(RepositoryRoot / "Evolution/OpenField.evo"));
+    const std::vector<std::string> seeded = {"Field.evo", "--seed", "7", "--moves", "300",
+                                             "--stats"};
+    EXPECT_EQ(Run(seeded).Output, Run(seeded).Output);
 }

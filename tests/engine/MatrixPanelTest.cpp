@@ -352,6 +352,28 @@ TEST_F(PanelMouse, DragPastTheEdgeEditsNothingThereAndResumesNextToTheLastCell) 
     EXPECT_EQ(Panel().LastCell(), (TPoint{4, 3}));
 }
 
+// A pointer that jumps between two mouse moves draws every cell of the line
+// between them, one redraw per cell as if it had entered each.
+TEST_F(PanelMouse, QuickDragDrawsTheWholeLineBetweenPointerPositions) {
+    Panel().SetCellType(ccActive);
+    Panel().MatrixMouseDown(TMouseButton::Left, Held(true), 5, 5);
+    Panel().MatrixMouseMove(Held(true), 45, 25);
+    Panel().MatrixMouseMove(Held(true), 45, 45);
+    EXPECT_EQ(FModel.PixelsMatrix(), "10000" "01100" "00011" "00001" "00001");
+    EXPECT_EQ(FRedraws.Count(), 7);
+    EXPECT_EQ(FModel.FirstMatrix(), FModel.PixelsMatrix());
+    EXPECT_EQ(Panel().LastCell(), (TPoint{4, 4}));
+}
+
+TEST_F(PanelMouse, SelectToolNeitherEditsNorMovesNorRedraws) {
+    Panel().SetCellType(TMatrixPanel::SelectTool);
+    Panel().MatrixMouseDown(TMouseButton::Left, Held(true), 5, 5);
+    Panel().MatrixMouseMove(Held(true), 45, 45);
+    EXPECT_EQ(FModel.PixelsMatrix(), std::string(25, '0'));
+    EXPECT_EQ(FModel.MoveCount(), 0);
+    EXPECT_EQ(FRedraws.Count(), 0);
+}
+
 TEST_F(PanelMouse, PositionsLeftOfTheGridTruncateTowardsZero) {
     Panel().SetCellType(ccActive);
     Panel().MatrixMouseDown(TMouseButton::Left, Held(true), -9, -9);
