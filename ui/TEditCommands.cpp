@@ -49,7 +49,7 @@ QImage PictureOf(const TMatrixPanel& Panel, const TCellRect& Selection) {
 
 } // namespace
 
-TEditCommands::TEditCommands(QMainWindow& Window, TMatrixPanel& Panel, QWidget& PanelWidget,
+TEditCommands::TEditCommands(QMainWindow& Window, TMatrixPanel& Panel, TMatrixPanelWidget& PanelWidget,
                              TWindowLinks Links)
     : QObject(&Window), FWindow(Window), FPanel(Panel), FLinks(std::move(Links)),
       FOverlay(new TEditOverlay(Panel, &PanelWidget)) {

@@ -17,6 +17,7 @@ class QMainWindow;
 class QMenu;
 class QMenuBar;
 class TEditOverlay;
+class TMatrixPanelWidget;
 class TMatrixManager;
 class TMatrixPanel;
 
@@ -37,7 +38,7 @@ public:
         std::function<void()> ModelEdited;
     };
 
-    TEditCommands(QMainWindow& Window, TMatrixPanel& Panel, QWidget& PanelWidget,
+    TEditCommands(QMainWindow& Window, TMatrixPanel& Panel, TMatrixPanelWidget& PanelWidget,
                   TWindowLinks Links);
 
     // Appends the edit items to the Edit menu.

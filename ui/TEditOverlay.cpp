@@ -2,6 +2,7 @@
 
 #include "TMatrixManager.h"
 #include "TMatrixPanel.h"
+#include "TMatrixPanelWidget.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -21,8 +22,8 @@ const QColor PreviewBackground(255, 255, 255, 90);
 
 } // namespace
 
-TEditOverlay::TEditOverlay(TMatrixPanel& Panel, QWidget* PanelWidget)
-    : QWidget(PanelWidget), FPanel(Panel) {
+TEditOverlay::TEditOverlay(TMatrixPanel& Panel, TMatrixPanelWidget* PanelWidget)
+    : QWidget(PanelWidget), FPanel(Panel), FPanelWidget(*PanelWidget) {
     setObjectName(QStringLiteral("FEditOverlay"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -69,12 +70,18 @@ void TEditOverlay::UpdateMouseMode() {
 }
 
 TPoint TEditOverlay::CellOf(const QPointF& Position) const {
-    return FPanel.CellAt(int(std::floor(Position.x())), int(std::floor(Position.y())));
+    const QPoint pixel = FPanelWidget.PicturePixelAt(Position);
+    return FPanel.CellAt(pixel.x(), pixel.y());
 }
 
-QRect TEditOverlay::PixelsOf(const TCellRect& Cells) const {
-    const int size = FPanel.Manager()->PixelSize();
-    return QRect(Cells.Col * size, Cells.Row * size, Cells.Columns * size, Cells.Rows * size);
+// A cell's size on the screen: its PixelSize at the view's zoom.
+double TEditOverlay::CellSize() const {
+    return FPanel.Manager()->PixelSize() * FPanelWidget.Zoom();
+}
+
+QRectF TEditOverlay::PixelsOf(const TCellRect& Cells) const {
+    const double size = CellSize();
+    return QRectF(Cells.Col * size, Cells.Row * size, Cells.Columns * size, Cells.Rows * size);
 }
 
 void TEditOverlay::paintEvent(QPaintEvent* Event) {
@@ -84,7 +91,7 @@ void TEditOverlay::paintEvent(QPaintEvent* Event) {
     if (FSelection && !Pasting()) {
         painter.setPen(QPen(SelectionColor, 2, Qt::DashLine));
         painter.setBrush(QColor(0, 90, 255, 40));
-        painter.drawRect(PixelsOf(*FSelection).adjusted(1, 1, -1, -1));
+        painter.drawRect(PixelsOf(*FSelection).toAlignedRect().adjusted(1, 1, -1, -1));
     }
     if (Pasting())
         PaintPreview(painter, Event->rect());
@@ -92,18 +99,22 @@ void TEditOverlay::paintEvent(QPaintEvent* Event) {
 
 void TEditOverlay::PaintPreview(QPainter& Painter, const QRect& Exposed) const {
     const TBitGrid& cells = *FPasteCells;
-    const int size = FPanel.Manager()->PixelSize();
-    const QRect frame = PixelsOf(TCellRect{FPastePlace.Y, FPastePlace.X, cells.Rows(),
-                                           cells.Columns()});
+    const double size = CellSize();
+    const QRectF frameArea = PixelsOf(TCellRect{FPastePlace.Y, FPastePlace.X, cells.Rows(),
+                                                cells.Columns()});
+    const QRect frame = frameArea.toAlignedRect();
     Painter.fillRect(frame & Exposed, PreviewBackground);
-    const int firstRow = std::max(0, (Exposed.top() - frame.top()) / size);
-    const int lastRow = std::min(cells.Rows() - 1, (Exposed.bottom() - frame.top()) / size);
-    const int firstCol = std::max(0, (Exposed.left() - frame.left()) / size);
-    const int lastCol = std::min(cells.Columns() - 1, (Exposed.right() - frame.left()) / size);
+    const int firstRow = std::max(0, int(std::floor((Exposed.top() - frameArea.top()) / size)));
+    const int lastRow =
+        std::min(cells.Rows() - 1, int(std::floor((Exposed.bottom() - frameArea.top()) / size)));
+    const int firstCol = std::max(0, int(std::floor((Exposed.left() - frameArea.left()) / size)));
+    const int lastCol =
+        std::min(cells.Columns() - 1, int(std::floor((Exposed.right() - frameArea.left()) / size)));
     for (int row = firstRow; row <= lastRow; ++row)
         for (int col = firstCol; col <= lastCol; ++col)
             if (const TCellCode code = cells.Code(row, col); code != ccEmpty)
-                Painter.fillRect(frame.left() + col * size, frame.top() + row * size, size, size,
+                Painter.fillRect(QRectF(frameArea.left() + col * size, frameArea.top() + row * size,
+                                        size, size),
                                  code == ccWall ? PreviewWall : PreviewActive);
     Painter.setPen(QPen(SelectionColor, 1, Qt::DashLine));
     Painter.setBrush(Qt::NoBrush);

@@ -10,6 +10,7 @@
 #include <optional>
 
 class TMatrixPanel;
+class TMatrixPanelWidget;
 
 // Lies over the matrix panel's widget and shows what the edit commands work
 // on: the selection, as a dashed frame, and a pattern waiting to be pasted,
@@ -18,10 +19,11 @@ class TMatrixPanel;
 // places it); otherwise clicks go through to the panel. With the keyboard
 // focus, the arrow keys move the selection or the preview, Shift with the
 // arrows moves the selection's far corner, Enter places the paste and
-// Escape cancels it. Positions map to cells as the panel maps them.
+// Escape cancels it. Positions map to cells as the panel widget maps them,
+// at its zoom.
 class TEditOverlay : public QWidget {
 public:
-    TEditOverlay(TMatrixPanel& Panel, QWidget* PanelWidget);
+    TEditOverlay(TMatrixPanel& Panel, TMatrixPanelWidget* PanelWidget);
 
     void SetSelecting(bool Value);
     // Shown as the selection; none hides the frame.
@@ -54,7 +56,8 @@ protected:
 
 private:
     TPoint CellOf(const QPointF& Position) const;
-    QRect PixelsOf(const TCellRect& Cells) const;
+    QRectF PixelsOf(const TCellRect& Cells) const;
+    double CellSize() const;
     void UpdateMouseMode();
     void PaintPreview(QPainter& Painter, const QRect& Exposed) const;
     void MoveSelection(int Rows, int Columns, bool Corner);
@@ -62,6 +65,7 @@ private:
     bool HandlesKey(int Key) const;
 
     TMatrixPanel& FPanel;
+    TMatrixPanelWidget& FPanelWidget;
     bool FSelecting = false;
     std::optional<TCellRect> FSelection;
     // The corner where the selection's drag began.
