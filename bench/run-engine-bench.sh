@@ -103,7 +103,9 @@ for rule in rules:
     label = [run.get("label", "") for run in runs if run["run_name"] == rule][0]
     line("  " + label + " move", cpu_us(rule), life[0], "us", 1.5)
 line("  Life move on a torus", cpu_us("TorusMove"), life[0], "us", 1.2)
-line("  Life move, portable kernels", cpu_us("PortableLifeMove"), life[0], "us", 1e9)
+portable = cpu_us("PortableLifeMove")
+print(f"{'  Life move, portable kernels':<34} {portable[0]:>10.1f} us (to {portable[1]:.1f}) "
+      f"ratio to the dispatched kernel {portable[0] / life[0]:6.3f}; no target")
 line("Parity move + history 1024x1024", cpu_us("ParityMove"), golly_parity, "us", 0.5)
 fill = cpu_us("FillPicture")
 line("DrawMatrix 1024x1024 at size 4", cpu_us("DrawMatrix"), fill[0], "us", 3)
