@@ -102,7 +102,7 @@ void TForm2::CreateViewCommands() {
     FMatrixPanelWidget->setFocusPolicy(Qt::ClickFocus);
     FMatrixPanelWidget->SetOnMoveToolUsed([this] {
         StatisticsOf(*CurrentManager()).Moved(*CurrentManager());
-        ShowPopulation(false);
+        ShowPopulation(!FRunLoopActive);
     });
     FMatrixPanelWidget->SetOnHover([this](QPoint PicturePixel) { ShowHoveredCell(PicturePixel); });
     FSimulationKeys = new TSimulationKeys(*this, *FMatrixView, [this] { SimMove1->trigger(); });
@@ -337,6 +337,14 @@ void TForm2::PopulationRedrawn() {
         StatisticsOf(model).Edited(model);
     if (!FRecordingCommand)
         ShowPopulation(!FRunLoopActive);
+}
+
+// The chart lets go of the old record before it goes.
+void TForm2::ForgetPopulation(const TMatrixManager& Model) {
+    FShownStatistics = nullptr;
+    FPopulationChart->Show(nullptr, {}, {});
+    FStatistics.erase(&Model);
+    ShowPopulation(true);
 }
 
 // A run may make thousands of moves a second: the status bar and the chart

@@ -244,6 +244,13 @@ void TViewAndKeysTests::statusBarTellsGenerationCellAndSelection() {
     QCOMPARE(LabelText(*window, "lbMovesCount"), "0");
     Trigger(*window, "SimFirst1");
     QCOMPARE(LabelText(*window, "lbGeneration"), "Generation: 0");
+    // A click with the Move tool is one move, a drawn cell none.
+    QTest::mouseClick(&PanelWidget(*window), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(LabelText(*window, "lbGeneration"), "Generation: 1");
+    ChooseTool(*window, ccActive);
+    QTest::mouseClick(&PanelWidget(*window), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(LabelText(*window, "lbGeneration"), "Generation: 1");
+    QCOMPARE(window->Statistics().Value(1, 0), 1);
 
     window->CurrentManager()->SetCellCode(6, 2, ccWall);
     Trigger(*window, "ZoomIn1");
