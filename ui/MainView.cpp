@@ -74,6 +74,7 @@ void TForm2::CreateViewCommands() {
     ExportPicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     ExportStatistics1 = NewAction(QStringLiteral("Export Statistics..."),
                                   QStringLiteral("ExportStatistics1"), this);
+    ExportStatistics1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     File1->insertActions(Copy1, {ExportPicture1, ExportStatistics1});

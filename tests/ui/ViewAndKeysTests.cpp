@@ -35,6 +35,7 @@ private slots:
     void dragsWithMiddleButtonOrSpacePanAndDrawNothing();
     void gridLinesOffFillsEveryCellAndOnIsTheUsualPicture();
     void populationChartFollowsTheRunAndExportsItsCsv();
+    void populationChartShowsColoniesOfAnEvolutionModel();
     void statusBarTellsGenerationCellAndSelection();
     void exportedPictureIsThePanelsPicture();
     void keysRunTheSimulationCommands_data();
@@ -231,6 +232,23 @@ void TViewAndKeysTests::populationChartFollowsTheRunAndExportsItsCsv() {
     const QByteArray csv = file.readAll();
     QCOMPARE(csv, QByteArray::fromStdString(statistics.Csv()));
     QVERIFY(csv.startsWith("Move,Active Pixels\n0,2\n1,"));
+}
+
+void TViewAndKeysTests::populationChartShowsColoniesOfAnEvolutionModel() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "Population1");
+    Trigger(*window, "Evolution2");
+    window->findChild<QSpinBox*>(QStringLiteral("seDelay"))->setValue(0);
+    window->RunFor(12);
+    auto* chart = window->findChild<TPopulationChart*>(QStringLiteral("FPopulationChart"));
+    QCOMPARE(chart->Lines().size(), std::size_t(2));
+    QCOMPARE(chart->Lines()[0]->name(), "Colonies");
+    QCOMPARE(chart->Lines()[1]->name(), "Colony cells");
+    const TMoveStatistics& statistics = window->Statistics();
+    QCOMPARE(chart->Lines()[1]->points().back(),
+             QPointF(12, statistics.Value(12, 1)));
+    QVERIFY(statistics.Value(12, 1) > 0);
 }
 
 void TViewAndKeysTests::statusBarTellsGenerationCellAndSelection() {
