@@ -219,6 +219,8 @@ private:
     void RecordedCommand(TPopulationStep Step, const std::function<void()>& Command);
     // After every redraw: a redraw outside a recorded command is a hand edit.
     void PopulationRedrawn();
+    // A model read anew from a file starts its generations again.
+    void ForgetPopulation(const TMatrixManager& Model);
     // The generation, the chart: at once when Exact, else a few times a second.
     void ShowPopulation(bool Exact);
     void ShowHoveredCell(QPoint PicturePixel);

@@ -99,6 +99,7 @@ void TForm2::ReadFileAsOpened(const std::string& FileName) {
     TMatrixManager& model = *CurrentManager();
     ReadOpenedModel(model, FileName);
     FEditedModels.erase(&model);
+    ForgetPopulation(model);
     FInspector->SetInspected(&model);
     if (isNew) {
         std::unique_ptr<TMatrixManager> owned = std::move(FUnlistedModels.back());

@@ -74,6 +74,7 @@ void TForm2::CreateViewCommands() {
     ExportPicture1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     ExportStatistics1 = NewAction(QStringLiteral("Export Statistics..."),
                                   QStringLiteral("ExportStatistics1"), this);
+    ExportStatistics1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     File1->insertActions(Copy1, {ExportPicture1, ExportStatistics1});
@@ -102,7 +103,7 @@ void TForm2::CreateViewCommands() {
     FMatrixPanelWidget->setFocusPolicy(Qt::ClickFocus);
     FMatrixPanelWidget->SetOnMoveToolUsed([this] {
         StatisticsOf(*CurrentManager()).Moved(*CurrentManager());
-        ShowPopulation(false);
+        ShowPopulation(!FRunLoopActive);
     });
     FMatrixPanelWidget->SetOnHover([this](QPoint PicturePixel) { ShowHoveredCell(PicturePixel); });
     FSimulationKeys = new TSimulationKeys(*this, *FMatrixView, [this] { SimMove1->trigger(); });
@@ -337,6 +338,14 @@ void TForm2::PopulationRedrawn() {
         StatisticsOf(model).Edited(model);
     if (!FRecordingCommand)
         ShowPopulation(!FRunLoopActive);
+}
+
+// The chart lets go of the old record before it goes.
+void TForm2::ForgetPopulation(const TMatrixManager& Model) {
+    FShownStatistics = nullptr;
+    FPopulationChart->Show(nullptr, {}, {});
+    FStatistics.erase(&Model);
+    ShowPopulation(true);
 }
 
 // A run may make thousands of moves a second: the status bar and the chart

@@ -14,10 +14,11 @@ TPopulationChart::TPopulationChart(QWidget* Parent)
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->addAxis(FMoveAxis, Qt::AlignBottom);
     chart()->addAxis(FValueAxis, Qt::AlignLeft);
-    FMoveAxis->setLabelFormat(QStringLiteral("%d"));
-    FValueAxis->setLabelFormat(QStringLiteral("%d"));
+    FMoveAxis->setLabelFormat(QStringLiteral("%.0f"));
+    FValueAxis->setLabelFormat(QStringLiteral("%.0f"));
+    chart()->setMargins(QMargins(4, 4, 4, 4));
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(240, 160);
+    setMinimumSize(320, 240);
 }
 
 void TPopulationChart::Show(const TMoveStatistics* Statistics,
@@ -59,4 +60,5 @@ void TPopulationChart::Refresh() {
     }
     FMoveAxis->setRange(0, double(std::max<std::size_t>(count - 1, 1)));
     FValueAxis->setRange(0, highest * 1.1);
+    FValueAxis->applyNiceNumbers();
 }

@@ -35,6 +35,7 @@ private slots:
     void dragsWithMiddleButtonOrSpacePanAndDrawNothing();
     void gridLinesOffFillsEveryCellAndOnIsTheUsualPicture();
     void populationChartFollowsTheRunAndExportsItsCsv();
+    void populationChartShowsColoniesOfAnEvolutionModel();
     void statusBarTellsGenerationCellAndSelection();
     void exportedPictureIsThePanelsPicture();
     void keysRunTheSimulationCommands_data();
@@ -233,6 +234,23 @@ void TViewAndKeysTests::populationChartFollowsTheRunAndExportsItsCsv() {
     QVERIFY(csv.startsWith("Move,Active Pixels\n0,2\n1,"));
 }
 
+void TViewAndKeysTests::populationChartShowsColoniesOfAnEvolutionModel() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "Population1");
+    Trigger(*window, "Evolution2");
+    window->findChild<QSpinBox*>(QStringLiteral("seDelay"))->setValue(0);
+    window->RunFor(12);
+    auto* chart = window->findChild<TPopulationChart*>(QStringLiteral("FPopulationChart"));
+    QCOMPARE(chart->Lines().size(), std::size_t(2));
+    QCOMPARE(chart->Lines()[0]->name(), "Colonies");
+    QCOMPARE(chart->Lines()[1]->name(), "Colony cells");
+    const TMoveStatistics& statistics = window->Statistics();
+    QCOMPARE(chart->Lines()[1]->points().back(),
+             QPointF(12, statistics.Value(12, 1)));
+    QVERIFY(statistics.Value(12, 1) > 0);
+}
+
 void TViewAndKeysTests::statusBarTellsGenerationCellAndSelection() {
     TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
@@ -244,6 +262,13 @@ void TViewAndKeysTests::statusBarTellsGenerationCellAndSelection() {
     QCOMPARE(LabelText(*window, "lbMovesCount"), "0");
     Trigger(*window, "SimFirst1");
     QCOMPARE(LabelText(*window, "lbGeneration"), "Generation: 0");
+    // A click with the Move tool is one move, a drawn cell none.
+    QTest::mouseClick(&PanelWidget(*window), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(LabelText(*window, "lbGeneration"), "Generation: 1");
+    ChooseTool(*window, ccActive);
+    QTest::mouseClick(&PanelWidget(*window), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(LabelText(*window, "lbGeneration"), "Generation: 1");
+    QCOMPARE(window->Statistics().Value(1, 0), 1);
 
     window->CurrentManager()->SetCellCode(6, 2, ccWall);
     Trigger(*window, "ZoomIn1");
