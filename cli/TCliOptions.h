@@ -27,10 +27,15 @@ struct TCliOptions {
     // One frame of the picture after the moves, as "Save to GIF..." alone.
     std::optional<std::string> StillFile;
     bool Stats = false;
-// kind of model nor a pattern format, --gif together with --still,
-// --compact without --gif, a fill density that is no decimal number from 0
-// to 1, a seed that is no non-negative decimal number below 2^64, and --fill
-// without --seed.
+    // The picture after the moves, as File > Export Picture... writes it.
+    std::optional<std::string> PngFile;
+    // The population from loading on, as File > Export Statistics... writes it.
+    std::optional<std::string> CsvFile;
+    // The share of Active cells of a random fill of the grid before the
+    // moves, from 0 to 1; needs Seed.
+    std::optional<double> FillDensity;
+    // The seed of the random fill and of an Evolution model's draws.
+    std::optional<std::uint64_t> Seed;
 };
 
 // Parses the arguments after the program name. Raises EUsageError for an

@@ -7,14 +7,14 @@
 #include <QMenuBar>
 
 // The edit commands lie over the panel's widget and add their items to the
-// Edit menu and a Simulation menu before Help.
+// Edit and Simulation menus.
 void TForm2::CreateEditCommands() {
     TEditCommands::TWindowLinks links;
     links.Translated = [this](const QString& Text) { return Translated(Text); };
     links.ModelEdited = [this] { FEditedModels.insert(CurrentManager()); };
     FEditCommands = new TEditCommands(*this, FMatrixPanel, *FMatrixPanelWidget, std::move(links));
     FEditCommands->AddEditItems(*Edit1);
-    FEditCommands->AddSimulationItems(*menuBar(), Help1->menuAction());
+    FEditCommands->AddSimulationItems(*Simulation1);
     FInspector->SetWriteRunner(
         [this](const std::function<void()>& Write) { FEditCommands->RunInspectorWrite(Write); });
     FMatrixPanelWidget->SetOnStroke([this](bool Begins) {

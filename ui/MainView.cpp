@@ -2,6 +2,7 @@
 
 #include "PngPicture.h"
 #include "TApplication.h"
+#include "TEditCommands.h"
 #include "TLanguageTable.h"
 #include "TMatrixPanelWidget.h"
 #include "TMatrixScrollArea.h"
@@ -147,9 +148,11 @@ void TForm2::CreateSimulationMenu() {
     connect(RunFor1, &QAction::triggered, this, Guarded(this, &TForm2::RunFor1Click));
 }
 
-// Escape: the one handler of the key.
+// Escape: the one handler of the key. It first drops a paste waiting for
+// its place, then stops a run.
 void TForm2::Stop1Click() {
-    ButtonGroup1Items5Click();
+    if (!FEditCommands->CancelPaste())
+        ButtonGroup1Items5Click();
 }
 
 void TForm2::CreateDelayControl() {
@@ -223,9 +226,10 @@ void TForm2::CreatePopulationDock() {
 // caption whose own accelerator is that key keeps it alone, as two owners
 // of one key would leave the key to neither.
 void TForm2::CreateMenuKeys() {
-    for (const auto& [menu, key] : {std::pair{File1, Qt::Key_F}, std::pair{Edit1, Qt::Key_E},
-                                    std::pair{View1, Qt::Key_V}, std::pair{Simulation1, Qt::Key_S},
-                                    std::pair{Help1, Qt::Key_H}}) {
+    for (const auto& [menu, key] :
+         {std::pair{File1, Qt::Key_F}, std::pair{Edit1, Qt::Key_E}, std::pair{Gif1, Qt::Key_G},
+          std::pair{View1, Qt::Key_V}, std::pair{Simulation1, Qt::Key_S},
+          std::pair{Help1, Qt::Key_H}}) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
         connect(shortcut, &QShortcut::activated, this,
                 [this, menu = menu] { menuBar()->setActiveAction(menu->menuAction()); });

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QStatusBar>
@@ -118,11 +117,16 @@ void TEditCommands::AddEditItems(QMenu& Edit) {
     UpdateActions();
 }
 
-void TEditCommands::AddSimulationItems(QMenuBar& MenuBar, QAction* Before) {
-    auto* simulation = new QMenu(QStringLiteral("Simulation"), &MenuBar);
-    simulation->setObjectName(QStringLiteral("Simulation1"));
-    simulation->addAction(RandomSeed1);
-    MenuBar.insertMenu(Before, simulation);
+void TEditCommands::AddSimulationItems(QMenu& Simulation) {
+    Simulation.addSeparator();
+    Simulation.addAction(RandomSeed1);
+}
+
+bool TEditCommands::CancelPaste() {
+    if (!FOverlay->Pasting())
+        return false;
+    FOverlay->CancelPaste();
+    return true;
 }
 
 TMatrixManager& TEditCommands::Model() const {

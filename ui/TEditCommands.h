@@ -15,7 +15,6 @@
 class QAction;
 class QMainWindow;
 class QMenu;
-class QMenuBar;
 class TEditOverlay;
 class TMatrixPanelWidget;
 class TMatrixManager;
@@ -44,7 +43,9 @@ public:
     // Appends the edit items to the Edit menu.
     void AddEditItems(QMenu& Edit);
     // Adds Simulation > Random Seed... before the menu Before.
-    void AddSimulationItems(QMenuBar& MenuBar, QAction* Before);
+    void AddSimulationItems(QMenu& Simulation);
+    // Drops a paste that waits for its place; false when none waits.
+    bool CancelPaste();
     // The tool of the Cell Type choice, of which Select is one.
     void ToolChosen(std::uint8_t Tool);
     // After every redraw of the panel.

@@ -60,7 +60,7 @@ bool IsNormalFolder(const QString& Folder) {
     const QString path = folder.canonicalFilePath();
     if (!folder.isDir() || path.isEmpty())
         return false;
-    for (const QString kernelFolder :
+    for (const QString& kernelFolder :
          {QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev")})
         if (path == kernelFolder || path.startsWith(kernelFolder + QLatin1Char('/')))
             return false;
