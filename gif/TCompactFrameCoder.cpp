@@ -174,9 +174,14 @@ std::vector<std::uint8_t> TCompactFrameCoder::SmallestCoding(const TChangedArea&
     }
     TChangedArea sample = Area;
     sample.Height = std::max(MinSampleRows, Area.Height / SampleFraction);
-    TUnchangedPixels best = ways.front();
+    // Transparent first seldom codes smallest where the others do not, so
+    // the sample leaves it out.
+    constexpr std::array<TUnchangedPixels, 3> sampledWays = {
+        TUnchangedPixels::Transparent, TUnchangedPixels::FollowRuns,
+        TUnchangedPixels::PreferColour};
+    TUnchangedPixels best = sampledWays.front();
     std::size_t bestSize = 0;
-    for (const TUnchangedPixels way : ways) {
+    for (const TUnchangedPixels way : sampledWays) {
         const std::size_t size = FEncoder.Encode(sample, Transparent, CodeSize, way).size();
         if (bestSize == 0 || size < bestSize) {
             best = way;
