@@ -159,7 +159,7 @@ void TLanguageWindowTests::SwitchingLanguagesRestoresEveryText() {
     ChooseLanguage(*window, "Russisch");
     const QStringList russian = InterfaceTexts(*window);
     QCOMPARE(russian, Translated(english, ShippedLanguage("Russian.lng")));
-    const QStringList untranslated{"Ostrevan Tesserine", "0", "www.ostrevan.com",
+    const QStringList untranslated{"Ostrevan Tesserine", "0", "GIF", "www.ostrevan.com",
                                    "Qt 6: https://www.qt.io"};
     for (qsizetype index = 0; index < english.size(); ++index)
         QVERIFY2(russian.at(index) != english.at(index) || untranslated.contains(english.at(index)),
