@@ -12,6 +12,7 @@ void TForm2::CreateEditCommands() {
     TEditCommands::TWindowLinks links;
     links.Translated = [this](const QString& Text) { return Translated(Text); };
     links.ModelEdited = [this] { FEditedModels.insert(CurrentManager()); };
+    links.SelectionChanged = [this](int Rows, int Columns) { ShowSelectionSize(Rows, Columns); };
     FEditCommands = new TEditCommands(*this, FMatrixPanel, *FMatrixPanelWidget, std::move(links));
     FEditCommands->AddEditItems(*Edit1);
     FEditCommands->AddSimulationItems(*Simulation1);

@@ -216,6 +216,8 @@ void TEditCommands::SetSelection(const std::optional<TCellRect>& Selection) {
     FSelectionModel = FPanel.Manager();
     FOverlay->SetSelection(FSelection);
     UpdateActions();
+    if (FLinks.SelectionChanged)
+        FLinks.SelectionChanged(FSelection ? FSelection->Rows : 0, FSelection ? FSelection->Columns : 0);
 }
 
 void TEditCommands::UpdateActions() {

@@ -35,6 +35,8 @@ public:
     struct TWindowLinks {
         std::function<QString(const QString&)> Translated;
         std::function<void()> ModelEdited;
+        // The selection's size for the status bar; 0 x 0 without one.
+        std::function<void(int Rows, int Columns)> SelectionChanged;
     };
 
     TEditCommands(QMainWindow& Window, TMatrixPanel& Panel, TMatrixPanelWidget& PanelWidget,
@@ -42,7 +44,7 @@ public:
 
     // Appends the edit items to the Edit menu.
     void AddEditItems(QMenu& Edit);
-    // Adds Simulation > Random Seed... before the menu Before.
+    // Adds Random Seed... to the Simulation menu.
     void AddSimulationItems(QMenu& Simulation);
     // Drops a paste that waits for its place; false when none waits.
     bool CancelPaste();

@@ -277,8 +277,10 @@ void TViewAndKeysTests::statusBarTellsGenerationCellAndSelection() {
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&PanelWidget(*window), &hover);
     QCOMPARE(LabelText(*window, "lbHoveredCell"), "Row 6, column 2: Wall");
-    window->ShowSelectionSize(3, 4);
-    QCOMPARE(LabelText(*window, "lbSelection"), "Selection: 3 x 4");
+    Trigger(*window, "SelectAll1");
+    QCOMPARE(LabelText(*window, "lbSelection"), QStringLiteral("Selection: %1 x %2")
+                                                    .arg(window->CurrentManager()->Rows())
+                                                    .arg(window->CurrentManager()->Columns()));
     window->ShowSelectionSize(0, 0);
     QCOMPARE(LabelText(*window, "lbSelection"), "");
 }
