@@ -173,7 +173,7 @@ std::vector<std::uint8_t> TCompactFrameCoder::SmallestCoding(const TChangedArea&
         return smallest;
     }
     TChangedArea sample = Area;
-    sample.Height = std::max(MinSampleRows, Area.Height / SampleFraction);
+    sample.Height = std::min(Area.Height, std::max(MinSampleRows, Area.Height / SampleFraction));
     // Transparent first seldom codes smallest where the others do not, so
     // the sample leaves it out.
     constexpr std::array<TUnchangedPixels, 3> sampledWays = {

@@ -141,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
                               SparsePanelPicture(10, 10, 4), NoisePicture(40, 40),
                               SparsePanelPicture(10, 10, 4), SparsePanelPicture(10, 10, 4, 2)};
                       }},
+        // A changed rectangle large enough to be sampled but fewer rows high
+        // than the sample: the sample stays inside the rectangle.
+        TPicturesCase{"WideAndShort",
+                      [] {
+                          const TBitmap first = Painted(TBitmap(20480, 6), 0, 0, 20480, 6, White);
+                          return std::vector<TBitmap>{
+                              first, Painted(Painted(first, 0, 0, 1, 1, Green), 20479, 5, 20480, 6,
+                                             Green)};
+                      }},
         // Colours that appear late extend the global table past 16 entries,
         // where the codes are wider.
         TPicturesCase{"ManyColoursOverTime",
