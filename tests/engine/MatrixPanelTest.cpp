@@ -58,17 +58,31 @@ struct TDrawCase {
     bool CenterLines;
 };
 
+namespace {
+
+// A model of the case's size with random Active cells and walls.
+void SetRandomModel(TTesserine& Model, const TDrawCase& Case, unsigned Seed) {
+    std::mt19937 generator(Seed);
+    Model.SetRows(Case.Rows);
+    Model.SetColumns(Case.Columns);
+    Model.SetPixelSize(Case.PixelSize);
+    Model.SetShowCenterLines(Case.CenterLines);
+    Model.SetPixelsMatrix(RandomGridText(generator, Case.Rows, Case.Columns, 0.3, 0.2));
+}
+
+std::string DrawCaseName(const testing::TestParamInfo<TDrawCase>& Info) {
+    return std::to_string(Info.param.Rows) + "x" + std::to_string(Info.param.Columns) + "AtSize" +
+           std::to_string(Info.param.PixelSize) + (Info.param.CenterLines ? "WithCentreLines" : "");
+}
+
+} // namespace
+
 class DrawMatrix : public testing::TestWithParam<TDrawCase> {};
 
 TEST_P(DrawMatrix, PaintsEveryPixelAsTheCanvasWould) {
     const auto [rows, columns, pixelSize, centerLines] = GetParam();
-    std::mt19937 generator(unsigned(rows * 7 + columns));
     TTesserine model;
-    model.SetRows(rows);
-    model.SetColumns(columns);
-    model.SetPixelSize(pixelSize);
-    model.SetShowCenterLines(centerLines);
-    model.SetPixelsMatrix(RandomGridText(generator, rows, columns, 0.3, 0.2));
+    SetRandomModel(model, GetParam(), unsigned(rows * 7 + columns));
     TMatrixPanel panel;
     panel.SetManager(&model);
     EXPECT_EQ(panel.Width(), columns * pixelSize);
@@ -83,12 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, DrawMatrix,
                                          TDrawCase{3, 4, 1, true}, TDrawCase{9, 5, 5, false},
                                          TDrawCase{1, 1, 7, true}, TDrawCase{0, 3, 4, false},
                                          TDrawCase{3, 0, 4, false}, TDrawCase{5, 0, 10, true}),
-                         [](const testing::TestParamInfo<TDrawCase>& Info) {
-                             return std::to_string(Info.param.Rows) + "x" +
-                                    std::to_string(Info.param.Columns) + "AtSize" +
-                                    std::to_string(Info.param.PixelSize) +
-                                    (Info.param.CenterLines ? "WithCentreLines" : "");
-                         });
+                         DrawCaseName);
 
 // Without grid lines every cell is a full square of its colour, at every
 // cell size, and the rows declared copies still hold.
@@ -96,13 +105,8 @@ class DrawMatrixWithoutGridLines : public testing::TestWithParam<TDrawCase> {};
 
 TEST_P(DrawMatrixWithoutGridLines, PaintsEveryCellAsAFullSquare) {
     const auto [rows, columns, pixelSize, centerLines] = GetParam();
-    std::mt19937 generator(unsigned(rows * 5 + columns));
     TTesserine model;
-    model.SetRows(rows);
-    model.SetColumns(columns);
-    model.SetPixelSize(pixelSize);
-    model.SetShowCenterLines(centerLines);
-    model.SetPixelsMatrix(RandomGridText(generator, rows, columns, 0.3, 0.2));
+    SetRandomModel(model, GetParam(), unsigned(rows * 5 + columns));
     TMatrixPanel panel;
     panel.SetGridLines(false);
     panel.SetManager(&model);
@@ -125,12 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, DrawMatrixWithoutGridLines,
                          testing::Values(TDrawCase{49, 49, 10, true}, TDrawCase{7, 70, 3, true},
                                          TDrawCase{5, 9, 2, false}, TDrawCase{3, 4, 1, true},
                                          TDrawCase{9, 5, 5, false}, TDrawCase{0, 3, 4, false}),
-                         [](const testing::TestParamInfo<TDrawCase>& Info) {
-                             return std::to_string(Info.param.Rows) + "x" +
-                                    std::to_string(Info.param.Columns) + "AtSize" +
-                                    std::to_string(Info.param.PixelSize) +
-                                    (Info.param.CenterLines ? "WithCentreLines" : "");
-                         });
+                         DrawCaseName);
 
 TEST(DrawMatrix, PaintsColoniesInTheColourOfTheirSize) {
     TEvolution model;
