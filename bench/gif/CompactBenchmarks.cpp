@@ -14,11 +14,11 @@
 #include "TEvolution.h"
 #include "TGameOfLife.h"
 #include "TMatrixPanel.h"
+#include "TMedianReporter.h"
 #include "TTesserine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -143,48 +143,17 @@ int WriteGifs(const std::filesystem::path& Folder) {
     return 0;
 }
 
-// Shows the table as usual and keeps the CPU medians (or single times) by
-// benchmark and run, to print compact / plain for each run.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& Results) override {
-        benchmark::ConsoleReporter::ReportRuns(Results);
-        for (const Run& result : Results) {
-            if (result.error_occurred)
-                continue;
-            const std::string name = result.run_name.function_name + "/" + result.report_label;
-            if (result.run_type == Run::RT_Iteration)
-                FTimes[name].push_back(result.GetAdjustedCPUTime());
-            else if (result.aggregate_name == "median")
-                FMedians[name] = result.GetAdjustedCPUTime();
-        }
+// Compact against plain recording time for each run, as ratios of CPU
+// medians.
+void PrintRatios(const TMedianReporter& Reporter) {
+    for (const TRun& run : Runs()) {
+        const double plain = Reporter.MedianOf(std::string("RecordPlain/") + run.Name);
+        const double compact = Reporter.MedianOf(std::string("RecordCompact/") + run.Name);
+        if (plain > 0 && compact > 0)
+            std::printf("%s: compact / plain recording time (CPU medians): %.2f\n", run.Name,
+                        compact / plain);
     }
-
-    void PrintRatios() const {
-        for (const TRun& run : Runs()) {
-            const double plain = MedianOf(std::string("RecordPlain/") + run.Name);
-            const double compact = MedianOf(std::string("RecordCompact/") + run.Name);
-            if (plain > 0 && compact > 0)
-                std::printf("%s: compact / plain recording time (CPU medians): %.2f\n", run.Name,
-                            compact / plain);
-        }
-    }
-
-private:
-    double MedianOf(const std::string& Name) const {
-        if (const auto median = FMedians.find(Name); median != FMedians.end())
-            return median->second;
-        const auto times = FTimes.find(Name);
-        if (times == FTimes.end())
-            return 0;
-        std::vector<double> sorted = times->second;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-
-    std::map<std::string, std::vector<double>> FTimes;
-    std::map<std::string, double> FMedians;
-};
+}
 
 } // namespace
 
@@ -197,9 +166,9 @@ int main(int ArgumentCount, char** Arguments) {
     benchmark::Initialize(&ArgumentCount, Arguments);
     if (benchmark::ReportUnrecognizedArguments(ArgumentCount, Arguments))
         return 1;
-    TRatioReporter reporter;
+    TMedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,13 +1,12 @@
 #include "ModelFile.h"
 #include "ModelText.h"
+#include "TMedianReporter.h"
 #include "TTesserine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -132,58 +131,17 @@ BENCHMARK(SaveModelFileToDisk)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// Shows the table as usual and keeps every run's CPU time per benchmark, so
-// that the ratios can be taken from the medians.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    TRatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& Runs) override {
-        benchmark::ConsoleReporter::ReportRuns(Runs);
-        for (const Run& result : Runs) {
-            if (result.error_occurred)
-                continue;
-            const std::string& name = result.run_name.function_name;
-            if (result.run_type == Run::RT_Iteration)
-                FCpuTimes[name].push_back(result.GetAdjustedCPUTime());
-            else if (result.aggregate_name == "median")
-                FMedians[name] = result.GetAdjustedCPUTime();
+// The load and write against the two plain reads, as ratios of CPU medians.
+void PrintRatios(const TMedianReporter& Reporter) {
+    for (const char* work : {"WriteModelTextIntoMemory", "LoadModelFileIntoAModel"})
+        for (const char* reference : {"PlainReadIntoAReusedBuffer", "PlainReadIntoAFreshBuffer"}) {
+            const double workTime = Reporter.MedianOf(work);
+            const double referenceTime = Reporter.MedianOf(reference);
+            if (workTime > 0 && referenceTime > 0)
+                std::printf("%s / %s (CPU medians): %.1f x\n", work, reference,
+                            workTime / referenceTime);
         }
-    }
-
-    void PrintRatios() const {
-        for (const char* work : {"WriteModelTextIntoMemory", "LoadModelFileIntoAModel"})
-            for (const char* reference :
-                 {"PlainReadIntoAReusedBuffer", "PlainReadIntoAFreshBuffer"})
-                PrintRatio(work, reference);
-    }
-
-private:
-    void PrintRatio(const std::string& Work, const std::string& Reference) const {
-        const double workTime = MedianOf(Work);
-        const double referenceTime = MedianOf(Reference);
-        if (workTime > 0 && referenceTime > 0)
-            std::printf("%s / %s (CPU medians): %.1f x\n", Work.c_str(), Reference.c_str(),
-                        workTime / referenceTime);
-    }
-
-    // Zero when the benchmark did not run.
-    double MedianOf(const std::string& Name) const {
-        if (const auto aggregate = FMedians.find(Name); aggregate != FMedians.end())
-            return aggregate->second;
-        const auto times = FCpuTimes.find(Name);
-        return times == FCpuTimes.end() ? 0 : Median(times->second);
-    }
-
-    static double Median(std::vector<double> Times) {
-        std::sort(Times.begin(), Times.end());
-        const std::size_t middle = Times.size() / 2;
-        return Times.size() % 2 != 0 ? Times[middle] : (Times[middle - 1] + Times[middle]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> FCpuTimes;
-    std::map<std::string, double> FMedians;
-};
+}
 
 } // namespace
 
@@ -191,9 +149,9 @@ int main(int ArgumentCount, char** Arguments) {
     benchmark::Initialize(&ArgumentCount, Arguments);
     if (benchmark::ReportUnrecognizedArguments(ArgumentCount, Arguments))
         return 1;
-    TRatioReporter reporter;
+    TMedianReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }
