@@ -10,8 +10,7 @@
 
 namespace {
 
-// The picture as the drawing rule defines it, with the plain canvas
-// operations: a white background, then one outlined rectangle per cell.
+// A cell's colour as the drawing rule defines it.
 TColor CellColor(const TMatrixManager& Model, int Row, int Col) {
     const bool onRow = Row == Model.Rows() - 1 - Row;
     const bool onColumn = Col == Model.Columns() - 1 - Col;
@@ -27,6 +26,8 @@ TColor CellColor(const TMatrixManager& Model, int Row, int Col) {
     return color;
 }
 
+// The picture as the drawing rule defines it, with the plain canvas
+// operations: a white background, then one outlined rectangle per cell.
 TBitmap ReferencePicture(const TMatrixManager& Model) {
     const int size = Model.PixelSize();
     TBitmap picture(size * Model.Columns(), size * Model.Rows());
