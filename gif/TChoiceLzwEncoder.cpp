@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -65,102 +67,98 @@ private:
     int FAccumulatedBits = 0;
 };
 
-// For alphabets of up to 16 indices: the code of every string's extension by
-// each index, looked up without hashing. A code's row is emptied when the
+// The coder walks the dictionary as nodes: a string's node gives the nodes
+// of its extensions, and 0 stands for none, as no extension has code 0.
+
+// For alphabets of up to 16 indices: the nodes of every string's extension
+// by each index, looked up without hashing. A node is its code times the
+// alphabet, where the row of its extensions begins, so following a string,
+// once per pixel, takes no multiplication. A code's row is emptied when the
 // code is entered, so a reset only has to empty the rows of single indices.
 class TDirectDictionary {
 public:
-    TDirectDictionary(std::uint16_t* Storage, int Alphabet)
-        : FNext(Storage), FAlphabet(Alphabet) {}
+    TDirectDictionary(std::uint16_t* Storage, int CodeSize)
+        : FNext(Storage), FCodeSize(CodeSize), FAlphabet(1 << CodeSize) {}
 
-    int Lookup(int Prefix, int Index) const {
-        const std::uint16_t code = FNext[std::size_t(Prefix * FAlphabet + Index)];
-        return code == 0 ? NoCode : code;
-    }
-    void Insert(int Prefix, int Index, int Code) {
-        FNext[std::size_t(Prefix * FAlphabet + Index)] = std::uint16_t(Code);
-        std::fill_n(FNext + std::size_t(Code * FAlphabet), FAlphabet, std::uint16_t(0));
+    int NodeOf(int Code) const { return Code << FCodeSize; }
+    int CodeOf(int Node) const { return Node >> FCodeSize; }
+    int Extension(int Node, int Index) const { return FNext[std::size_t(Node + Index)]; }
+    void Insert(int Node, int Index, int Code) {
+        FNext[std::size_t(Node + Index)] = std::uint16_t(NodeOf(Code));
+        std::fill_n(FNext + std::size_t(NodeOf(Code)), FAlphabet, std::uint16_t(0));
     }
     void Reset() { std::fill_n(FNext, FAlphabet * FAlphabet, std::uint16_t(0)); }
 
 private:
     std::uint16_t* FNext;
+    int FCodeSize;
     int FAlphabet;
 };
 
-// For larger alphabets: the hashed table the plain coder uses.
+// For larger alphabets: the hashed table the plain coder uses, with codes
+// as nodes.
 class THashedDictionary {
 public:
-    explicit THashedDictionary(THashTable& Table) : FTable(Table) {}
-    int Lookup(int Prefix, int Index) const {
-        const int code = FTable.Lookup(Key(Prefix, Index));
-        return code == THashTable::NotFound ? NoCode : code;
+    explicit THashedDictionary(THashTable& Table) : FTable(&Table) {}
+    static int NodeOf(int Code) { return Code; }
+    static int CodeOf(int Node) { return Node; }
+    int Extension(int Node, int Index) const {
+        const int code = FTable->Lookup(Key(Node, Index));
+        return code == THashTable::NotFound ? 0 : code;
     }
-    void Insert(int Prefix, int Index, int Code) { FTable.Insert(Key(Prefix, Index), Code); }
-    void Reset() { FTable.Clear(); }
+    void Insert(int Node, int Index, int Code) { FTable->Insert(Key(Node, Index), Code); }
+    void Reset() { FTable->Clear(); }
 
 private:
     static std::uint32_t Key(int Prefix, int Index) {
         return (std::uint32_t(Prefix) << 8) | std::uint32_t(Index);
     }
-    THashTable& FTable;
+    THashTable* FTable;
 };
 
-// Where the coder stands in the area, and the indices the pixel there may be
-// coded as: its colour, or for an unchanged pixel also the transparent index,
-// in the order the way of coding unchanged pixels asks for.
-class TAreaCursor {
-public:
-    TAreaCursor(const TChangedArea& Area, int Transparent, int Alphabet,
-                TUnchangedPixels Unchanged)
-        : FCurrent(Area.Current), FPrevious(Area.Previous), FStride(Area.Stride),
-          FWidth(Area.Width), FRowsLeft(Area.Height), FTransparent(Transparent),
-          FAlphabet(Alphabet), FUnchanged(Unchanged) {
-        if (FTransparent < 0)
-            FPrevious = nullptr;
-    }
+// A prepared pixel: its index in the low byte, and Flexible set when it kept
+// its colour and may be coded as that colour or as the transparent index.
+constexpr std::uint16_t Flexible = 0x100;
 
-    bool AtEnd() const { return FRowsLeft == 0; }
-    void Advance() {
-        if (++FColumn == FWidth) {
-            FColumn = 0;
-            --FRowsLeft;
-            FCurrent += FStride;
-            if (FPrevious)
-                FPrevious += FStride;
-        }
-    }
-    // Second is NoCode when the pixel has one choice only.
-    void Choices(int Last, int& First, int& Second) const {
-        const int colour = FCurrent[FColumn];
+// The index a pixel is coded as where the way of coding unchanged pixels
+// decides alone, and the other choice (NoCode when there is none), given the
+// index taken just before.
+template <TUnchangedPixels Way>
+[[gnu::always_inline]] inline void Choices(std::uint16_t Pixel, int Transparent, int Last,
+                                           int& First, int& Second) {
+    const int colour = Pixel & 0xFF;
+    Second = NoCode;
+    if (!(Pixel & Flexible)) {
         First = colour;
-        Second = NoCode;
-        if (FPrevious == nullptr || FPrevious[FColumn] != colour || colour == FTransparent)
-            return;
-        First = FTransparent;
-        if (colour >= FAlphabet || FUnchanged == TUnchangedPixels::Transparent)
-            return;
-        if (FUnchanged == TUnchangedPixels::PreferColour ||
-            (FUnchanged == TUnchangedPixels::FollowRuns && Last == colour)) {
-            First = colour;
-            Second = FTransparent;
-        } else {
-            Second = colour;
-        }
+    } else if constexpr (Way == TUnchangedPixels::Transparent) {
+        First = Transparent;
+    } else if constexpr (Way == TUnchangedPixels::TransparentFirst) {
+        First = Transparent;
+        Second = colour;
+    } else if constexpr (Way == TUnchangedPixels::PreferColour) {
+        First = colour;
+        Second = Transparent;
+    } else {
+        const bool colourFirst = Last == colour;
+        First = colourFirst ? colour : Transparent;
+        Second = colourFirst ? Transparent : colour;
     }
+}
 
-private:
-    const std::uint8_t* FCurrent;
-    const std::uint8_t* FPrevious;
-    std::size_t FStride;
-    int FWidth;
-    int FRowsLeft;
-    int FTransparent;
-    int FAlphabet;
-    TUnchangedPixels FUnchanged;
-    int FColumn = 0;
+// Where a coder stands: the node of the string it is matching, and the
+// index it took last (only following runs asks for it). Small enough to
+// travel in registers.
+struct TPlace {
+    int Node = 0;
+    int Last = NoCode;
 };
 
+// One way of coding the area, fed a pixel at a time, so that the coders of
+// several ways can run side by side over the same pixels: each follows its
+// own dictionary, a chain of dependent lookups, and the processor overlaps
+// the chains. The loop keeps each coder's place; the coder keeps the rest,
+// which only changes where a string ends.
+//
 // The code width grows as in TLZWEncoder: after a code is written, once the
 // next free code passes the largest the width can hold.
 //
@@ -170,67 +168,74 @@ private:
 // Once the dictionary is full it is kept, with no more entries, for as long
 // as its strings stay about as long as when it filled: a picture repeats
 // itself, so what was learned at its start still serves at its end.
-template <typename TDictionary> class TChoiceCoder {
+template <TUnchangedPixels Way, typename TDictionary> class TWayCoder {
 public:
-    TChoiceCoder(TDictionary& Dictionary, int CodeSize)
+    TWayCoder(TDictionary Dictionary, int CodeSize, int Transparent)
         : FDictionary(Dictionary), FSink(CodeSize), FClearCode(1 << CodeSize),
-          FInitialBits(CodeSize + 1), FBits(FInitialBits) {}
+          FInitialBits(CodeSize + 1), FBits(FInitialBits), FTransparent(Transparent) {}
 
-    std::vector<std::uint8_t> Encode(const TChangedArea& Area, int Transparent,
-                                     TUnchangedPixels Unchanged) {
+    TPlace Begin(std::uint16_t Pixel) {
         Clear();
-        TAreaCursor cursor(Area, Transparent, FClearCode, Unchanged);
-        int code = Match(cursor, FirstIndex(cursor, -1));
-        for (;;) {
-            Emit(code);
-            if (cursor.AtEnd())
-                break;
-            const int first = FirstIndex(cursor, FLastIndex);
-            if (FNextCode < ResetCode)
-                FDictionary.Insert(code, first, FNextCode++);
-            else if (FullTableWorsens())
-                Clear();
-            code = Match(cursor, first);
+        return StartString(FirstIndex(Pixel, NoCode), 0);
+    }
+
+    // False when the dictionary has no string one pixel longer: the string
+    // ends before Pixel. Dictionary is a copy of the coder's own, which the
+    // loop keeps at hand.
+    [[gnu::always_inline]] bool Extend(const TDictionary& Dictionary, TPlace& Place,
+                                       std::uint16_t Pixel) const {
+        int choice = 0;
+        int second = 0;
+        Choices<Way>(Pixel, FTransparent, Place.Last, choice, second);
+        int extended = Dictionary.Extension(Place.Node, choice);
+        if (extended == 0 && second != NoCode) {
+            choice = second;
+            extended = Dictionary.Extension(Place.Node, choice);
         }
+        if (extended == 0)
+            return false;
+        Place.Node = extended;
+        if constexpr (Way == TUnchangedPixels::FollowRuns)
+            Place.Last = choice;
+        return true;
+    }
+
+    const TDictionary& Dictionary() const { return FDictionary; }
+
+    // Ends the string and starts the next with Pixel, the Position-th.
+    // Kept out of line: a string ends only every few pixels, and Extend
+    // stays small enough to inline for every way.
+    [[gnu::noinline]] TPlace NextString(TPlace Place, std::uint16_t Pixel, std::size_t Position) {
+        EndString(Place, Position);
+        const int first = FirstIndex(Pixel, Place.Last);
+        if (FNextCode < ResetCode)
+            FDictionary.Insert(Place.Node, first, FNextCode++);
+        else if (FullTableWorsens())
+            Clear();
+        return StartString(first, Position);
+    }
+
+    std::vector<std::uint8_t> Finish(TPlace Place, std::size_t Count) {
+        EndString(Place, Count);
         Emit(FClearCode + 1);
         return FSink.Finish();
     }
 
 private:
-    static int FirstIndex(const TAreaCursor& Cursor, int Last) {
+    int FirstIndex(std::uint16_t Pixel, int Last) const {
         int first = 0;
         int second = 0;
-        Cursor.Choices(Last, first, second);
+        Choices<Way>(Pixel, FTransparent, Last, first, second);
         return first;
     }
-
-    // The code of the longest string the dictionary holds from Cursor on,
-    // starting with First; Cursor moves past it.
-    int Match(TAreaCursor& Cursor, int First) {
-        int code = First;
-        int last = First;
-        long length = 1;
-        Cursor.Advance();
-        while (!Cursor.AtEnd()) {
-            int choice = 0;
-            int second = 0;
-            Cursor.Choices(last, choice, second);
-            int extended = FDictionary.Lookup(code, choice);
-            if (extended == NoCode && second != NoCode) {
-                choice = second;
-                extended = FDictionary.Lookup(code, choice);
-            }
-            if (extended == NoCode)
-                break;
-            code = extended;
-            last = choice;
-            ++length;
-            Cursor.Advance();
-        }
-        FLastIndex = last;
-        FPixelsSinceClear += length;
+    TPlace StartString(int First, std::size_t Position) {
+        FStringStart = Position;
+        return TPlace{FDictionary.NodeOf(First), First};
+    }
+    void EndString(TPlace Place, std::size_t Position) {
+        FPixelsSinceClear += long(Position - FStringStart);
         ++FCodesSinceClear;
-        return code;
+        Emit(FDictionary.CodeOf(Place.Node));
     }
 
     // Pixels per code over the last 256 codes, against the rate since the
@@ -269,14 +274,15 @@ private:
         FFullCodes = -1;
     }
 
-    TDictionary& FDictionary;
+    TDictionary FDictionary;
     TCodeSink FSink;
     int FClearCode;
     int FInitialBits;
     int FBits;
+    int FTransparent;
     int FMaxCode = 0;
     int FNextCode = 0;
-    int FLastIndex = -1;
+    std::size_t FStringStart = 0;
     long FCodesSinceClear = 0;
     long FPixelsSinceClear = 0;
     long FFullCodes = -1;
@@ -284,22 +290,97 @@ private:
     double FFullRate = 0;
 };
 
+// Codes the pixels with a coder for each of Ways, the n-th with the
+// dictionary Dictionary(n), side by side, and returns the smallest data.
+template <TUnchangedPixels... Ways, typename TMakeDictionary>
+std::vector<std::uint8_t> SmallestOf(const std::vector<std::uint16_t>& Pixels, int CodeSize,
+                                     int Transparent, const TMakeDictionary& Dictionary) {
+    using TDictionary = decltype(Dictionary(0));
+    return [&]<std::size_t... Coder>(std::index_sequence<Coder...>) {
+        std::tuple coders{
+            TWayCoder<Ways, TDictionary>(Dictionary(int(Coder)), CodeSize, Transparent)...};
+        std::array<TPlace, sizeof...(Ways)> places{std::get<Coder>(coders).Begin(Pixels[0])...};
+        const std::uint16_t* const pixels = Pixels.data();
+        const std::size_t count = Pixels.size();
+        const std::array<TDictionary, sizeof...(Ways)> dictionaries{
+            std::get<Coder>(coders).Dictionary()...};
+        for (std::size_t position = 1; position < count; ++position) {
+            const std::uint16_t pixel = pixels[position];
+            ((std::get<Coder>(coders).Extend(dictionaries[Coder], places[Coder], pixel) ||
+              (places[Coder] = std::get<Coder>(coders).NextString(places[Coder], pixel, position),
+               true)),
+             ...);
+        }
+        std::array<std::vector<std::uint8_t>, sizeof...(Ways)> coded{
+            std::get<Coder>(coders).Finish(places[Coder], Pixels.size())...};
+        return std::move(
+            *std::min_element(coded.begin(), coded.end(), [](const auto& Left, const auto& Right) {
+                return Left.size() < Right.size();
+            }));
+    }
+    (std::index_sequence_for<decltype(Ways)...>{});
+}
+
 } // namespace
 
-TChoiceLzwEncoder::TChoiceLzwEncoder()
-    : FDirectTable(std::size_t(1 << MaxBits) * MaxDirectAlphabet),
-      FHashTable(std::make_unique<THashTable>()) {}
+TChoiceLzwEncoder::TChoiceLzwEncoder() {
+    for (auto& table : FDirectTables)
+        table.resize(std::size_t(1 << MaxBits) * MaxDirectAlphabet);
+    for (auto& table : FHashTables)
+        table = std::make_unique<THashTable>();
+}
 
 TChoiceLzwEncoder::~TChoiceLzwEncoder() = default;
 
-std::vector<std::uint8_t> TChoiceLzwEncoder::Encode(const TChangedArea& Area, int Transparent,
-                                                    int CodeSize,
-                                                    TUnchangedPixels Unchanged) {
-    const int alphabet = 1 << CodeSize;
-    if (alphabet <= MaxDirectAlphabet) {
-        TDirectDictionary dictionary(FDirectTable.data(), alphabet);
-        return TChoiceCoder<TDirectDictionary>(dictionary, CodeSize).Encode(Area, Transparent, Unchanged);
+// An unchanged pixel whose index the codes cannot hold, or whose index is
+// the transparent one, has one choice: the transparent index. The rows are
+// prepared without a branch per pixel, so that the compiler can vectorise
+// them: changed and unchanged pixels alternate too often to predict.
+void TChoiceLzwEncoder::Prepare(const TChangedArea& Area, int Transparent, int CodeSize) {
+    FTransparent = Transparent;
+    FCodeSize = CodeSize;
+    FPixels.resize(std::size_t(Area.Width) * std::size_t(Area.Height));
+    std::uint16_t* pixel = FPixels.data();
+    const std::uint16_t alphabet = std::uint16_t(1 << CodeSize);
+    const std::uint16_t transparent = std::uint16_t(Transparent);
+    for (int row = 0; row < Area.Height; ++row) {
+        const std::uint8_t* current = Area.Current + std::size_t(row) * Area.Stride;
+        if (Area.Previous == nullptr || Transparent < 0) {
+            pixel = std::copy(current, current + Area.Width, pixel);
+            continue;
+        }
+        const std::uint8_t* previous = Area.Previous + std::size_t(row) * Area.Stride;
+        for (int column = 0; column < Area.Width; ++column) {
+            const std::uint16_t colour = current[column];
+            const std::uint16_t kept = colour >= alphabet || colour == transparent
+                                           ? transparent
+                                           : std::uint16_t(colour | Flexible);
+            pixel[column] = previous[column] == current[column] ? kept : colour;
+        }
+        pixel += Area.Width;
     }
-    THashedDictionary dictionary(*FHashTable);
-    return TChoiceCoder<THashedDictionary>(dictionary, CodeSize).Encode(Area, Transparent, Unchanged);
+}
+
+std::vector<std::uint8_t> TChoiceLzwEncoder::EncodeSmallest() {
+    if ((1 << FCodeSize) <= MaxDirectAlphabet)
+        return EncodeSmallestWith([this](int Coder) {
+            return TDirectDictionary(FDirectTables[std::size_t(Coder)].data(), FCodeSize);
+        });
+    return EncodeSmallestWith(
+        [this](int Coder) { return THashedDictionary(*FHashTables[std::size_t(Coder)]); });
+}
+
+// Without a transparent index every way codes alike, so one coder does. A
+// large area is seldom coded smallest with the transparent index first where
+// the other ways are not, and a fourth coder costs it more than it saves.
+template <typename TMakeDictionary>
+std::vector<std::uint8_t> TChoiceLzwEncoder::EncodeSmallestWith(const TMakeDictionary& Dictionary) {
+    using enum TUnchangedPixels;
+    if (FTransparent < 0)
+        return SmallestOf<Transparent>(FPixels, FCodeSize, FTransparent, Dictionary);
+    if (FPixels.size() > MaxAreaCodedFourWays)
+        return SmallestOf<Transparent, FollowRuns, PreferColour>(FPixels, FCodeSize, FTransparent,
+                                                                 Dictionary);
+    return SmallestOf<Transparent, TransparentFirst, FollowRuns, PreferColour>(
+        FPixels, FCodeSize, FTransparent, Dictionary);
 }

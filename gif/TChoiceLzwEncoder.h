@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,8 @@ enum class TUnchangedPixels { Transparent, TransparentFirst, FollowRuns, PreferC
 // be coded as its colour or as the transparent index, as both show the same;
 // the coder takes, pixel by pixel, whichever extends the string it is
 // matching, so strings grow longer than with either choice fixed in advance.
+// It codes the rectangle each way of TUnchangedPixels at once, in one pass
+// over the pixels, and keeps the smallest.
 //
 // Every changed pixel's index, and the transparent index, must be below
 // 2^CodeSize; an unchanged pixel whose index is not takes the transparent
@@ -45,15 +48,28 @@ public:
     TChoiceLzwEncoder(const TChoiceLzwEncoder&) = delete;
     TChoiceLzwEncoder& operator=(const TChoiceLzwEncoder&) = delete;
 
-    std::vector<std::uint8_t> Encode(const TChangedArea& Area, int Transparent, int CodeSize,
-                                     TUnchangedPixels Unchanged);
+    // Takes the area to code.
+    void Prepare(const TChangedArea& Area, int Transparent, int CodeSize);
+    // Codes the area last prepared and returns the smallest data.
+    std::vector<std::uint8_t> EncodeSmallest();
 
 private:
     // Up to 16 indices the dictionary is a table of every code's extension
     // by each index (128 KiB), looked up without hashing; beyond, it is
     // hashed as in the plain coder.
     static constexpr int MaxDirectAlphabet = 16;
+    // Areas of more pixels are coded three ways, see EncodeSmallestWith.
+    static constexpr std::size_t MaxAreaCodedFourWays = 100000;
+    static constexpr std::size_t Ways = 4;
 
-    std::vector<std::uint16_t> FDirectTable;
-    std::unique_ptr<THashTable> FHashTable;
+    template <typename TMakeDictionary>
+    std::vector<std::uint8_t> EncodeSmallestWith(const TMakeDictionary& Dictionary);
+
+    // The prepared area's pixels in coding order, see Prepare.
+    std::vector<std::uint16_t> FPixels;
+    int FTransparent = -1;
+    int FCodeSize = 0;
+    // A dictionary for each way.
+    std::array<std::vector<std::uint16_t>, Ways> FDirectTables;
+    std::array<std::unique_ptr<THashTable>, Ways> FHashTables;
 };

@@ -15,12 +15,9 @@ constexpr int MaxSide = 65535;
 constexpr int MaxTableSize = 256;
 // Decoders need at least two bits of code size, even for one or two colours.
 constexpr int MinCodeSize = 2;
-// Coding a rectangle of up to 100,000 pixels four times costs less than
-// the colour reduction of a typical frame; a larger one is sampled on a
-// sixteenth of its rows from the top, at least eight.
-constexpr std::int64_t MaxAreaCodedEveryWay = 100000;
-constexpr int SampleFraction = 16;
-constexpr int MinSampleRows = 8;
+// Up to this many colours, the colours that changed are found colour by
+// colour.
+constexpr std::size_t MaxColoursLookedFor = 16;
 
 int CodeSizeFor(int LargestIndex) {
     int bits = MinCodeSize;
@@ -89,8 +86,11 @@ int TCompactFrameCoder::CodeWhole(TGIFSubImage& Frame) {
     return -1;
 }
 
-// The transparent index is the lowest that no changed pixel takes: an
-// unchanged pixel of that colour then shows through, as it should.
+// The transparent index is one that no changed pixel takes, so that an
+// unchanged pixel of that colour shows through, as it should: the first
+// index past the table's colours where the codes the changed pixels need
+// have room for it, as no pixel takes that one and every unchanged pixel is
+// free to be coded either way; otherwise the lowest.
 int TCompactFrameCoder::CodeChanges(TGIFSubImage& Frame) {
     TColourSet changedColours{};
     TRectangle area = ChangedRectangle(changedColours);
@@ -104,8 +104,34 @@ int TCompactFrameCoder::CodeChanges(TGIFSubImage& Frame) {
         else
             largestChanged = std::max(largestChanged, index);
     }
+    const int unused = int(FColours.size());
+    if (unused < MaxTableSize && unused < 1 << CodeSizeFor(std::max(largestChanged, transparent)))
+        transparent = unused;
     CodeArea(Frame, area, true, transparent, std::max(largestChanged, transparent));
     return transparent;
+}
+
+// Changes are too scattered to predict a branch per pixel. With few colours
+// each colour not yet seen changing is looked for over the whole span, a
+// loop the compiler vectorises; with many, each pixel marks its colour.
+void TCompactFrameCoder::NoteChangedColours(const std::uint8_t* Current,
+                                            const std::uint8_t* Previous, std::size_t Count,
+                                            TColourSet& ChangedColours) const {
+    if (FColours.size() > MaxColoursLookedFor) {
+        for (std::size_t column = 0; column < Count; ++column)
+            ChangedColours[Current[column]] |= Current[column] != Previous[column];
+        return;
+    }
+    for (std::size_t colour = 0; colour < FColours.size(); ++colour) {
+        if (ChangedColours[colour])
+            continue;
+        const std::uint8_t index = std::uint8_t(colour);
+        std::uint8_t changed = 0;
+        for (std::size_t column = 0; column < Count; ++column)
+            changed |=
+                std::uint8_t((Current[column] == index) & (Current[column] != Previous[column]));
+        ChangedColours[colour] = changed != 0;
+    }
 }
 
 // One pass over the rows that differ from the previous picture: the smallest
@@ -126,9 +152,7 @@ TCompactFrameCoder::ChangedRectangle(TColourSet& ChangedColours) const {
         std::size_t last = width - 1;
         while (current[last] == previous[last])
             --last;
-        for (std::size_t column = first; column <= last; ++column)
-            if (current[column] != previous[column])
-                ChangedColours[current[column]] = true;
+        NoteChangedColours(current + first, previous + first, last + 1 - first, ChangedColours);
         area.Left = std::min(area.Left, int(first));
         area.Right = std::max(area.Right, int(last) + 1);
         area.Top = std::min(area.Top, row);
@@ -146,49 +170,10 @@ void TCompactFrameCoder::CodeArea(TGIFSubImage& Frame, const TRectangle& Area, b
     changed.Stride = std::size_t(FWidth);
     changed.Width = Area.Right - Area.Left;
     changed.Height = Area.Bottom - Area.Top;
-    const int codeSize = CodeSizeFor(LargestIndex);
+    FEncoder.Prepare(changed, Transparent, CodeSizeFor(LargestIndex));
     Frame.TakeCodedImage(Area.Left, Area.Top, changed.Width, changed.Height,
-                         Transparent < 0 ? FEncoder.Encode(changed, Transparent, codeSize,
-                                                           TUnchangedPixels::Transparent)
-                                         : SmallestCoding(changed, Transparent, codeSize));
+                         FEncoder.EncodeSmallest());
     FTableSize = std::max({FTableSize, int(FColours.size()), Transparent + 1});
-}
-
-// Which way of coding unchanged pixels gives the smallest data depends on
-// the picture: a small rectangle is coded every way and the smallest kept; a
-// large one is coded the way that codes its first rows smallest, so it is
-// coded about once.
-std::vector<std::uint8_t> TCompactFrameCoder::SmallestCoding(const TChangedArea& Area,
-                                                              int Transparent, int CodeSize) {
-    constexpr std::array<TUnchangedPixels, 4> ways = {
-        TUnchangedPixels::Transparent, TUnchangedPixels::TransparentFirst,
-        TUnchangedPixels::FollowRuns, TUnchangedPixels::PreferColour};
-    if (std::int64_t(Area.Width) * Area.Height <= MaxAreaCodedEveryWay) {
-        std::vector<std::uint8_t> smallest;
-        for (const TUnchangedPixels way : ways) {
-            std::vector<std::uint8_t> coded = FEncoder.Encode(Area, Transparent, CodeSize, way);
-            if (smallest.empty() || coded.size() < smallest.size())
-                smallest = std::move(coded);
-        }
-        return smallest;
-    }
-    TChangedArea sample = Area;
-    sample.Height = std::min(Area.Height, std::max(MinSampleRows, Area.Height / SampleFraction));
-    // Transparent first seldom codes smallest where the others do not, so
-    // the sample leaves it out.
-    constexpr std::array<TUnchangedPixels, 3> sampledWays = {
-        TUnchangedPixels::Transparent, TUnchangedPixels::FollowRuns,
-        TUnchangedPixels::PreferColour};
-    TUnchangedPixels best = sampledWays.front();
-    std::size_t bestSize = 0;
-    for (const TUnchangedPixels way : sampledWays) {
-        const std::size_t size = FEncoder.Encode(sample, Transparent, CodeSize, way).size();
-        if (bestSize == 0 || size < bestSize) {
-            best = way;
-            bestSize = size;
-        }
-    }
-    return FEncoder.Encode(Area, Transparent, CodeSize, best);
 }
 
 void TCompactFrameCoder::UpdateGlobalTable(TGIFImage& Image) const {

@@ -44,12 +44,12 @@ private:
 
     bool IndexPicture(const TBitmap& Picture);
     TRectangle ChangedRectangle(TColourSet& ChangedColours) const;
+    void NoteChangedColours(const std::uint8_t* Current, const std::uint8_t* Previous,
+                            std::size_t Count, TColourSet& ChangedColours) const;
     int CodeWhole(TGIFSubImage& Frame);
     int CodeChanges(TGIFSubImage& Frame);
     void CodeArea(TGIFSubImage& Frame, const TRectangle& Area, bool OverPrevious, int Transparent,
                   int LargestIndex);
-    std::vector<std::uint8_t> SmallestCoding(const TChangedArea& Area, int Transparent,
-                                             int CodeSize);
     void UpdateGlobalTable(TGIFImage& Image) const;
 
     std::vector<TRgb> FColours;

@@ -6,8 +6,9 @@
 #     -DTESSERINE_BUILD_TESTS=OFF -DTESSERINE_BUILD_BENCHMARKS=ON
 #   cmake --build build/release --target gif_compact_benchmarks
 # and gifsicle (Debian package gifsicle). Run from the repository root;
-# arguments after the build folder go to the benchmark, for example
-#   bench/gif/run-compact-bench.sh build/release --benchmark_repetitions=10
+# arguments after the build folder go to the benchmark. Without any, it runs
+# ten repetitions of each, interleaved at random so that a change in the
+# machine's speed falls on plain and compact alike.
 set -eu
 build=${1:-build/release}
 [ $# -gt 0 ] && shift
@@ -27,4 +28,8 @@ for run in GliderGun Soup Evolution Parity; do
 done
 echo "ratio: compact / gifsicle -O3 of the plain file (target: at most 1)"
 echo
+if [ $# -eq 0 ]; then
+  set -- --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true
+fi
 "$program" "$@"

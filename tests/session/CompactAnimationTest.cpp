@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TAnimationCase{"GliderGun", [] { return Sample<TGameOfLife>("GameOfLife/GliderGun.gl"); },
                        40},
-        TAnimationCase{"Soup", [] { return Soup(40, 5, 30); }, 20},
+        // Rectangles past 100,000 pixels are coded fewer ways than smaller
+        // ones: this soup's are larger.
+        TAnimationCase{"Soup", [] { return Soup(70, 5, 30); }, 20},
         TAnimationCase{"Evolution", [] { return Sample<TEvolution>("Evolution/OpenField.evo"); },
                        15},
         TAnimationCase{"Parity", [] { return Sample<TTesserine>("Tesserine/Cross.tsn"); }, 20},
