@@ -182,11 +182,11 @@ public:
     // False when the dictionary has no string one pixel longer: the string
     // ends before Pixel. Dictionary is a copy of the coder's own, which the
     // loop keeps at hand.
-    [[gnu::always_inline]] bool Extend(const TDictionary& Dictionary, TPlace& Place,
-                                       std::uint16_t Pixel) const {
+    [[gnu::always_inline]] static bool Extend(const TDictionary& Dictionary, TPlace& Place,
+                                              std::uint16_t Pixel, int Transparent) {
         int choice = 0;
         int second = 0;
-        Choices<Way>(Pixel, FTransparent, Place.Last, choice, second);
+        Choices<Way>(Pixel, Transparent, Place.Last, choice, second);
         int extended = Dictionary.Extension(Place.Node, choice);
         if (extended == 0 && second != NoCode) {
             choice = second;
@@ -199,8 +199,6 @@ public:
             Place.Last = choice;
         return true;
     }
-
-    const TDictionary& Dictionary() const { return FDictionary; }
 
     // Ends the string and starts the next with Pixel, the Position-th.
     // Kept out of line: a string ends only every few pixels, and Extend
@@ -292,6 +290,8 @@ private:
 
 // Codes the pixels with a coder for each of Ways, the n-th with the
 // dictionary Dictionary(n), side by side, and returns the smallest data.
+// The loop holds the places and asks Dictionary for the dictionaries as it
+// goes, so that they stay in registers rather than in the coders.
 template <TUnchangedPixels... Ways, typename TMakeDictionary>
 std::vector<std::uint8_t> SmallestOf(const std::vector<std::uint16_t>& Pixels, int CodeSize,
                                      int Transparent, const TMakeDictionary& Dictionary) {
@@ -302,11 +302,11 @@ std::vector<std::uint8_t> SmallestOf(const std::vector<std::uint16_t>& Pixels, i
         std::array<TPlace, sizeof...(Ways)> places{std::get<Coder>(coders).Begin(Pixels[0])...};
         const std::uint16_t* const pixels = Pixels.data();
         const std::size_t count = Pixels.size();
-        const std::array<TDictionary, sizeof...(Ways)> dictionaries{
-            std::get<Coder>(coders).Dictionary()...};
+        const TMakeDictionary dictionary = Dictionary;
         for (std::size_t position = 1; position < count; ++position) {
             const std::uint16_t pixel = pixels[position];
-            ((std::get<Coder>(coders).Extend(dictionaries[Coder], places[Coder], pixel) ||
+            ((TWayCoder<Ways, TDictionary>::Extend(dictionary(int(Coder)), places[Coder], pixel,
+                                                   Transparent) ||
               (places[Coder] = std::get<Coder>(coders).NextString(places[Coder], pixel, position),
                true)),
              ...);
@@ -324,8 +324,7 @@ std::vector<std::uint8_t> SmallestOf(const std::vector<std::uint16_t>& Pixels, i
 } // namespace
 
 TChoiceLzwEncoder::TChoiceLzwEncoder() {
-    for (auto& table : FDirectTables)
-        table.resize(std::size_t(1 << MaxBits) * MaxDirectAlphabet);
+    FDirectTables.resize(DirectTableSize * Ways);
     for (auto& table : FHashTables)
         table = std::make_unique<THashTable>();
 }
@@ -362,9 +361,11 @@ void TChoiceLzwEncoder::Prepare(const TChangedArea& Area, int Transparent, int C
 }
 
 std::vector<std::uint8_t> TChoiceLzwEncoder::EncodeSmallest() {
+    // The coders' tables lie one after another, so that the loop reaches
+    // them all from one register.
     if ((1 << FCodeSize) <= MaxDirectAlphabet)
-        return EncodeSmallestWith([this](int Coder) {
-            return TDirectDictionary(FDirectTables[std::size_t(Coder)].data(), FCodeSize);
+        return EncodeSmallestWith([tables = FDirectTables.data(), codeSize = FCodeSize](int Coder) {
+            return TDirectDictionary(tables + std::size_t(Coder) * DirectTableSize, codeSize);
         });
     return EncodeSmallestWith(
         [this](int Coder) { return THashedDictionary(*FHashTables[std::size_t(Coder)]); });

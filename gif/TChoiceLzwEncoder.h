@@ -70,6 +70,7 @@ private:
     int FTransparent = -1;
     int FCodeSize = 0;
     // A dictionary for each way.
-    std::array<std::vector<std::uint16_t>, Ways> FDirectTables;
+    static constexpr std::size_t DirectTableSize = std::size_t(MaxDirectAlphabet) << 12;
+    std::vector<std::uint16_t> FDirectTables;
     std::array<std::unique_ptr<THashTable>, Ways> FHashTables;
 };
