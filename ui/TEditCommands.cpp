@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
@@ -337,8 +338,9 @@ void TEditCommands::RandomFill1Click() {
         return RandomFillCells(FHistory, Model(), selection, FFillPercent / 100, dialog.Seed());
     });
     SetSelection(selection);
+    // The density as the dialog showed it, in the user's locale.
     ShowMessage(FLinks.Translated(FilledText)
-                    .arg(QString::number(FFillPercent, 'f', 1), QString::number(dialog.Seed())));
+                    .arg(QLocale().toString(FFillPercent, 'f', 1), QString::number(dialog.Seed())));
 }
 
 // An empty seed returns the model to the clock's draws.

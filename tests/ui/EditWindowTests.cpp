@@ -33,6 +33,7 @@ private slots:
     void clearIsUndone();
     void inspectorEditOfTheSizeIsUndone();
     void seededEvolutionRunRepeats();
+    void filledMessageWritesTheDensityAsTheDialogShowsIt();
 };
 
 namespace {
@@ -158,7 +159,8 @@ void TEditWindowTests::selectCopyPasteRotateUndoAndFill() {
     });
     Shortcut(*window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(model.Grid().SameCodes(expected));
-    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Filled at random: 35.0 %, seed 42."));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Filled at random: 35.0 %, seed 42."));
     QCOMPARE(Overlay(*window).Selection(), std::optional<TCellRect>(region));
 }
 
@@ -285,6 +287,31 @@ void TEditWindowTests::seededEvolutionRunRepeats() {
     QVERIFY(seededRun() == first);
     QCOMPARE(window->statusBar()->currentMessage(),
              QStringLiteral("The Evolution model draws from seed 7."));
+}
+
+// Under a German locale the density box shows 35,0, and so does the status
+// bar after the fill.
+void TEditWindowTests::filledMessageWritesTheDensityAsTheDialogShowsIt() {
+    TTemporaryCurrentDirectory folder;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto window = StartWindow();
+    Trigger(*window, "SelectAll1");
+    QString shownDensity;
+    TModalWatcher watcher([&shownDensity](QWidget& Dialog) {
+        if (Dialog.objectName() != QStringLiteral("RandomFillDialog"))
+            return;
+        auto* density = Dialog.findChild<QDoubleSpinBox*>(QStringLiteral("Density"));
+        density->setValue(35);
+        shownDensity = density->text();
+        Dialog.findChild<QLineEdit*>(QStringLiteral("Seed"))->setText(QStringLiteral("42"));
+        Dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Shortcut(*window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QLocale::setDefault(before);
+    QVERIFY(shownDensity.startsWith(QStringLiteral("35,0")));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Filled at random: 35,0 %, seed 42."));
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TEditWindowTests)
