@@ -7,6 +7,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 TPopulationChart::TPopulationChart(QWidget* Parent)
     : QChartView(new QChart(), Parent), FMoveAxis(new QValueAxis(this)),
@@ -59,6 +60,20 @@ void TPopulationChart::Refresh() {
         FLines[column]->replace(points);
     }
     FMoveAxis->setRange(0, double(std::max<std::size_t>(count - 1, 1)));
+    FMoveAxis->setTickCount(DefaultTickCount);
     FValueAxis->setRange(0, highest * 1.1);
     FValueAxis->applyNiceNumbers();
+    TickWholeNumbers(*FMoveAxis);
+    TickWholeNumbers(*FValueAxis);
+}
+
+// Moves and counts are whole numbers, written without decimals: an axis up
+// to a few of them gets a tick at each, so that no label repeats (five ticks
+// from 0 to 1 would read 0, 0, 1, 1, 1).
+void TPopulationChart::TickWholeNumbers(QValueAxis& Axis) {
+    const double top = std::ceil(Axis.max());
+    if (top > MaxTicksAtEachNumber)
+        return;
+    Axis.setMax(top);
+    Axis.setTickCount(int(top) + 1);
 }

@@ -27,8 +27,16 @@ public:
     // Takes the generations recorded since the last refresh.
     void Refresh();
     const std::vector<QLineSeries*>& Lines() const { return FLines; }
+    const QValueAxis& MoveAxis() const { return *FMoveAxis; }
+    const QValueAxis& ValueAxis() const { return *FValueAxis; }
 
 private:
+    // Qt's own number of ticks on a value axis.
+    static constexpr int DefaultTickCount = 5;
+    static constexpr double MaxTicksAtEachNumber = 10;
+
+    static void TickWholeNumbers(QValueAxis& Axis);
+
     const TMoveStatistics* FStatistics = nullptr;
     std::vector<QLineSeries*> FLines;
     QValueAxis* FMoveAxis = nullptr;

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QValueAxis>
 #include <QWheelEvent>
 
 // Zoom and pan, grid lines, the population chart and its export, the status
@@ -36,6 +37,7 @@ private slots:
     void gridLinesOffFillsEveryCellAndOnIsTheUsualPicture();
     void populationChartFollowsTheRunAndExportsItsCsv();
     void populationChartShowsColoniesOfAnEvolutionModel();
+    void populationChartTicksEachMoveOfAShortRun();
     void statusBarTellsGenerationCellAndSelection();
     void exportedPictureIsThePanelsPicture();
     void keysRunTheSimulationCommands_data();
@@ -249,6 +251,27 @@ void TViewAndKeysTests::populationChartShowsColoniesOfAnEvolutionModel() {
     QCOMPARE(chart->Lines()[1]->points().back(),
              QPointF(12, statistics.Value(12, 1)));
     QVERIFY(statistics.Value(12, 1) > 0);
+}
+
+// Two moves and two Active cells: each axis has a tick at each whole
+// number, as its labels have no decimals; a longer run goes back to five.
+void TViewAndKeysTests::populationChartTicksEachMoveOfAShortRun() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "GameOfLife1");
+    window->CurrentManager()->SetCellCode(24, 24, ccActive);
+    window->CurrentManager()->SetCellCode(24, 25, ccActive);
+    Trigger(*window, "Population1");
+    auto* chart = window->findChild<TPopulationChart*>(QStringLiteral("FPopulationChart"));
+    Trigger(*window, "SimMove1");
+    Trigger(*window, "SimMove1");
+    QTRY_COMPARE(chart->MoveAxis().max(), 2.0);
+    QCOMPARE(chart->MoveAxis().tickCount(), 3);
+    QCOMPARE(chart->ValueAxis().tickCount(), int(chart->ValueAxis().max()) + 1);
+    for (int move = 0; move < 20; ++move)
+        Trigger(*window, "SimMove1");
+    QTRY_COMPARE(chart->MoveAxis().max(), 22.0);
+    QCOMPARE(chart->MoveAxis().tickCount(), 5);
 }
 
 void TViewAndKeysTests::statusBarTellsGenerationCellAndSelection() {
