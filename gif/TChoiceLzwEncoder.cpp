@@ -180,8 +180,8 @@ public:
     }
 
     // False when the dictionary has no string one pixel longer: the string
-    // ends before Pixel. Dictionary is a copy of the coder's own, which the
-    // loop keeps at hand.
+    // ends before Pixel. Dictionary views the coder's own tables; the loop
+    // makes it, so that it stays in registers.
     [[gnu::always_inline]] static bool Extend(const TDictionary& Dictionary, TPlace& Place,
                                               std::uint16_t Pixel, int Transparent) {
         int choice = 0;

@@ -60,8 +60,11 @@ void TPopulationChart::Refresh() {
         FLines[column]->replace(points);
     }
     FMoveAxis->setRange(0, double(std::max<std::size_t>(count - 1, 1)));
-    FMoveAxis->setTickCount(DefaultTickCount);
     FValueAxis->setRange(0, highest * 1.1);
+    // The nice numbers start from the tick count, which a short run left at
+    // a tick per number.
+    for (QValueAxis* axis : {FMoveAxis, FValueAxis})
+        axis->setTickCount(DefaultTickCount);
     FValueAxis->applyNiceNumbers();
     TickWholeNumbers(*FMoveAxis);
     TickWholeNumbers(*FValueAxis);
@@ -69,7 +72,8 @@ void TPopulationChart::Refresh() {
 
 // Moves and counts are whole numbers, written without decimals: an axis up
 // to a few of them gets a tick at each, so that no label repeats (five ticks
-// from 0 to 1 would read 0, 0, 1, 1, 1).
+// from 0 to 1 would read 0, 0, 1, 1, 1). More ticks would crowd a low chart
+// until Qt cuts their labels short.
 void TPopulationChart::TickWholeNumbers(QValueAxis& Axis) {
     const double top = std::ceil(Axis.max());
     if (top > MaxTicksAtEachNumber)

@@ -33,7 +33,9 @@ public:
 private:
     // Qt's own number of ticks on a value axis.
     static constexpr int DefaultTickCount = 5;
-    static constexpr double MaxTicksAtEachNumber = 10;
+    // Up to this top an axis has a tick at each whole number: no more ticks
+    // than Qt's own, whose labels would repeat below it.
+    static constexpr double MaxTicksAtEachNumber = DefaultTickCount - 1;
 
     static void TickWholeNumbers(QValueAxis& Axis);
 
