@@ -11,7 +11,7 @@
 #     4096 x 4096 picture with one colour;
 #   - Evolution moves on 256 x 256 and 1024 x 1024 grids (no reference);
 #   - moves of rules of range 5 and 50 on a 1024 x 1024 torus soup (half
-#     Active) against the range-1 move of the same kernel: Moore and von
+#     Active) against the range-1 move of the same shape: Moore and von
 #     Neumann (at most twice the range-1 move) and circular (no target);
 #   - Bosco's Rule (range 5) on that soup against bgolly's Larger than Life
 #     algorithm on the same soup in a 1024 x 1024 torus (at most 0.1 of it);
@@ -145,18 +145,20 @@ for edge in (256, 1024):
     colonies = counter(f"EvolutionMove/{edge}", "colonies")
     print(f"{'Evolution move ' + str(edge) + 'x' + str(edge):<34} {best:>10.1f} us "
           f"(to {worst:.1f}) with about {colonies:.0f} colonies; no reference")
-range_one = cpu_us("RangeMove/0")
-print(f"{'Range 1 Moore move 1024x1024 torus':<34} {range_one[0]:>10.1f} us "
-      f"(to {range_one[1]:.1f}); the reference of the range moves")
-for index, target in ((1, 2), (2, 2), (3, 2), (4, None), (5, 2)):
+range_one = {"Moore": cpu_us("RangeMove/0"), "von Neumann": cpu_us("RangeMove/6")}
+for shape, move in range_one.items():
+    print(f"{'Range 1 ' + shape + ' move, torus':<34} {move[0]:>10.1f} us "
+          f"(to {move[1]:.1f}); the reference of the {shape} range moves")
+for index, shape, target in ((1, "Moore", 2), (2, "Moore", 2), (3, "von Neumann", 2),
+                             (4, "Moore", None), (5, "von Neumann", 2)):
     name = f"RangeMove/{index}"
     label = [run.get("label", "") for run in runs if run["run_name"] == name][0]
     if target is None:
         ours = cpu_us(name)
         print(f"{'  ' + label:<34} {ours[0]:>10.1f} us (to {ours[1]:.1f}) "
-              f"ratio {ours[0] / range_one[0]:6.3f}; no target")
+              f"ratio {ours[0] / range_one[shape][0]:6.3f} to the Moore move; no target")
     else:
-        line("  " + label, cpu_us(name), range_one[0], "us", target)
+        line("  " + label, cpu_us(name), range_one[shape][0], "us", target)
 line("Bosco's Rule move 1024x1024 torus", cpu_us("RangeMove/1"), golly_bosco, "us", 0.1)
 print(f"References: bgolly QuickLife {golly_life:.1f} us (B3/S23), "
       f"{golly_parity:.1f} us (B1357/S1357), Larger than Life {golly_bosco:.1f} us "

@@ -1,12 +1,16 @@
 #include "RangeKernel.h"
 
+#include "BoxKernelJob.h"
 #include "TBoxCounter.h"
+#include "TCellRules.h"
+#include "TRangeBitHalo.h"
 #include "TDiamondCounter.h"
 #include "TRangeHalo.h"
 #include "TSpanCounter.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -63,6 +67,60 @@ void WriteRows(TCounter& Counter, const TRangeRule& Rule, const TBitGrid& Grid,
     }
 }
 
+#if defined(TESSERINE_AVX2_KERNEL)
+// The runs of whole-square counts (the cell itself included) that Counts
+// names for a cell whose own state adds Shift to the square, cut at the
+// largest count, or nothing where the vector kernel cannot hold them.
+std::optional<std::vector<BoxKernel::TCountRun>> SquareRuns(const TCountSet& Counts, int Shift,
+                                                            int Largest) {
+    std::vector<BoxKernel::TCountRun> runs;
+    for (const TCountSet::TRun& run : Counts.Runs()) {
+        const int first = run.First + Shift;
+        const int last = std::min(run.Last + Shift, Largest);
+        if (first <= last)
+            runs.push_back({std::uint16_t(first), std::uint16_t(last - first)});
+    }
+    if (runs.size() > std::size_t(BoxKernel::MaxRuns))
+        return std::nullopt;
+    return runs;
+}
+
+// The AVX2 kernel for the square, where the processor has it, the counts fit
+// its 16-bit lanes and the rule's runs are few; false where it does not run.
+bool RunBoxVector(const TRangeRule& Rule, const TBitGrid& Grid, const TTopology& Topology,
+                  std::vector<TBitGrid::TWord>& Next) {
+    const int side = 2 * Rule.Range() + 1;
+    if (!TCellRules::VectorKernelChosen() || side * side > BoxKernel::MaxCells)
+        return false;
+    const int centre = Rule.Neighbourhood().IncludesCentre() ? 1 : 0;
+    const auto birth = SquareRuns(Rule.Birth(), 0, side * side);
+    const auto survival = SquareRuns(Rule.Survival(), centre, side * side);
+    if (!birth || !survival)
+        return false;
+    const TRangeBitHalo halo(Grid, Topology, Rule.Range());
+    std::vector<std::uint16_t> scratch(std::size_t(BoxKernel::ScratchSize(halo.Columns())));
+    BoxKernel::TBoxJob job;
+    job.Halo = halo.Row(0);
+    job.HaloColumns = halo.Columns();
+    job.HaloWords = halo.WordsPerRow();
+    job.Rows = Grid.Rows();
+    job.Columns = Grid.Columns();
+    job.Range = Rule.Range();
+    job.Active = Grid.ActivePlane().data();
+    job.Wall = Grid.WallPlane().data();
+    job.Words = Grid.WordsPerRow();
+    job.LastWordMask = Grid.LastWordMask();
+    job.Next = Next.data();
+    job.Birth = birth->data();
+    job.BirthRuns = int(birth->size());
+    job.Survival = survival->data();
+    job.SurvivalRuns = int(survival->size());
+    job.Scratch = scratch.data();
+    BoxKernel::RunAvx2(job);
+    return true;
+}
+#endif
+
 } // namespace
 
 void NextRangeGeneration(const TRangeRule& Rule, const TBitGrid& Grid, const TTopology& Topology,
@@ -70,8 +128,12 @@ void NextRangeGeneration(const TRangeRule& Rule, const TBitGrid& Grid, const TTo
     Next.assign(Grid.ActivePlane().size(), 0);
     if (Grid.Rows() == 0 || Grid.Columns() == 0)
         return;
-    const TRangeHalo halo(Grid, Topology, Rule.Range());
     const TRangeNeighbourhood::TKind kind = Rule.Neighbourhood().Kind();
+#if defined(TESSERINE_AVX2_KERNEL)
+    if (kind == TRangeNeighbourhood::TKind::Moore && RunBoxVector(Rule, Grid, Topology, Next))
+        return;
+#endif
+    const TRangeHalo halo(Grid, Topology, Rule.Range());
     if (kind == TRangeNeighbourhood::TKind::Moore) {
         TBoxCounter counter(halo, Rule.Range());
         WriteRows(counter, Rule, Grid, halo, Next);

@@ -40,7 +40,7 @@ void NextGeneration(const TBitGrid& Grid, std::vector<TWord>& Next, const TTopol
     thread_local TGridHalo halo;
     halo.GatherFor(Grid, Topology, Job);
 #if defined(TESSERINE_AVX2_KERNEL)
-    if (Avx2Available && Avx2Allowed.load(std::memory_order_relaxed)) {
+    if (VectorKernelChosen()) {
         CellKernel::RunAvx2(Job);
         return;
     }
@@ -100,6 +100,10 @@ void NextTable(const TBitGrid& Grid, std::vector<TWord>& Next, const TDecisionDi
 
 bool VectorKernelAvailable() {
     return Avx2Available;
+}
+
+bool VectorKernelChosen() {
+    return Avx2Available && Avx2Allowed.load(std::memory_order_relaxed);
 }
 
 void UseVectorKernel(bool Value) {

@@ -38,6 +38,8 @@ void NextTable(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next,
 
 // Whether this processor runs the AVX2 kernels.
 bool VectorKernelAvailable();
+// Whether the AVX2 kernels run: the processor has them and they are allowed.
+bool VectorKernelChosen();
 // Lets the AVX2 kernels run where available (the default), or keeps to the
 // portable ones, so that both can be compared on one machine.
 void UseVectorKernel(bool Value);

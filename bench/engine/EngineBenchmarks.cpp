@@ -217,12 +217,14 @@ void EvolutionMove(benchmark::State& State) {
 BENCHMARK(EvolutionMove)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 // Rules of range R on a 1024 x 1024 torus soup of half Active cells. The
-// Moore and von Neumann moves should cost nearly the same at every range;
+// Moore and von Neumann moves should cost nearly the same at every range
+// (against the range-1 move of their own shape, the first and last here);
 // the other shapes about R times more. Each move replaces the grid, so the
 // soup evolves.
 const char* const RangeRules[] = {
     "R1,C0,S2-3,B3,NM",       "R5,C0,M1,S34..58,B34..45,NM", "R50,C0,S4000-6000,B4500-5500,NM",
-    "R5,C0,S10-30,B15-25,NN", "R5,C0,S30-60,B35-50,NC",      "R50,C0,S2000-3000,B2200-2800,NN"};
+    "R5,C0,S10-30,B15-25,NN", "R5,C0,S30-60,B35-50,NC",      "R50,C0,S2000-3000,B2200-2800,NN",
+    "R1,C0,S1-2,B1,NN"};
 
 void RangeMove(benchmark::State& State) {
     const TRangeRule rule = *TRangeRule::Parse(RangeRules[State.range(0)]);

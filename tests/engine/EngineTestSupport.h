@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TCellRules.h"
 #include "TMatrixManager.h"
 #include "TMatrixPanel.h"
 #include "TTopology.h"
@@ -9,6 +10,18 @@
 #include <random>
 #include <string>
 #include <vector>
+
+// Runs a test with the AVX2 kernels (where the processor has them) or with
+// the portable ones, and restores the default after it.
+class TKernelChoice {
+public:
+    explicit TKernelChoice(bool Vector) { TCellRules::UseVectorKernel(Vector); }
+    ~TKernelChoice() { TCellRules::UseVectorKernel(true); }
+};
+
+#define SKIP_WITHOUT_AVX2(Vector)                                                                \
+    if ((Vector) && !TCellRules::VectorKernelAvailable())                                        \
+    GTEST_SKIP() << "this processor has no AVX2"
 
 // A panel attached to a model that counts the redraws the model causes
 // from now on.

@@ -183,9 +183,13 @@ TEST_P(RangeKernel, MatchesTheCellAtATimeMovesOnEveryGridSize) {
         for (int move = 0; move < moves; ++move) {
             const std::string expected =
                 ReferenceMove(grid, size.Rows, size.Columns, rule, topology.Topology);
-            ASSERT_EQ(KernelMove(grid, size.Rows, size.Columns, rule, topology.Topology), expected)
-                << ruleText << " on " << topology.Name << " " << size.Rows << "x" << size.Columns
-                << " move " << move + 1;
+            for (const bool vector : {false, true}) {
+                const TKernelChoice choice(vector);
+                ASSERT_EQ(KernelMove(grid, size.Rows, size.Columns, rule, topology.Topology),
+                          expected)
+                    << ruleText << " on " << topology.Name << " " << size.Rows << "x"
+                    << size.Columns << " move " << move + 1 << (vector ? " vector" : "");
+            }
             grid = expected;
         }
     }
@@ -216,6 +220,29 @@ TEST(RangeKernelLife, GivesTheMovesOfTheLifeKernel) {
         TCellRules::NextLife(grid, expected, topology);
         NextRangeGeneration(rule, grid, topology, next);
         EXPECT_EQ(next, expected) << (torus ? "torus" : "plane");
+    }
+}
+
+// The vector kernel counts the square in 16-bit lanes whose running sums
+// along a row wrap around many times on a wide, dense grid; its counts must
+// still be those of the scalar kernel, up to the widest square it takes.
+TEST(RangeKernelVector, CountsRightWhereTheRunningSumsWrap) {
+    SKIP_WITHOUT_AVX2(true);
+    std::mt19937 generator(23);
+    for (const char* const text : {"R40,C0,S3000-5000,B3500-4000,NM",
+                                   "R127,C0,M1,S30000-60000,B0-20000,40000-60000,NM"}) {
+        const TRangeRule rule = *TRangeRule::Parse(text);
+        TBitGrid grid;
+        grid.Reset(90, 1500);
+        grid.Decode(RandomGridText(generator, 90, 1500, 0.9, 0.02));
+        std::vector<TBitGrid::TWord> scalar;
+        std::vector<TBitGrid::TWord> vector;
+        {
+            const TKernelChoice choice(false);
+            NextRangeGeneration(rule, grid, TTopology::Torus(), scalar);
+        }
+        NextRangeGeneration(rule, grid, TTopology::Torus(), vector);
+        EXPECT_EQ(vector, scalar) << text;
     }
 }
 

@@ -27,18 +27,6 @@ std::string ReferenceGeneration(const std::string& Grid, int Rows, int Columns,
     });
 }
 
-// Runs a test with the AVX2 kernels (where the processor has them) or with
-// the portable ones, and restores the default after it.
-class TKernelChoice {
-public:
-    explicit TKernelChoice(bool Vector) { TCellRules::UseVectorKernel(Vector); }
-    ~TKernelChoice() { TCellRules::UseVectorKernel(true); }
-};
-
-#define SKIP_WITHOUT_AVX2(Vector)                                                                \
-    if ((Vector) && !TCellRules::VectorKernelAvailable())                                        \
-    GTEST_SKIP() << "this processor has no AVX2"
-
 const char* const Rules[] = {
     "B3/S23",       "B36/S23", "B2/S",   "B3678/S34678", "B3/S012345678", "B368/S245",
     "B1357/S1357",  "B0/S8",   "B0/S",   "B012345678/S012345678",         "B8/S0",
