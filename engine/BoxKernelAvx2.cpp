@@ -73,8 +73,7 @@ struct TWordLanes {
         const __m256i bitOfLane = _mm256_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024,
                                                     2048, 4096, 8192, 16384, -32768);
         const auto chunk = std::int16_t(Row[Col / 64] >> (Col % 64));
-        return _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(chunk), bitOfLane),
-                                  bitOfLane);
+        return _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(chunk), bitOfLane), bitOfLane);
     }
 
     static __m256i HalfSums(__m256i Values) {
@@ -144,8 +143,8 @@ template <typename TLanes> struct TRunLanes {
         __m256i inside = _mm256_setzero_si256();
         for (int run = 0; run < Count; ++run) {
             const __m256i offset = TLanes::Subtract(Counts, First[run]);
-            inside = _mm256_or_si256(inside,
-                                     TLanes::Equal(TLanes::Minimum(offset, Width[run]), offset));
+            inside =
+                _mm256_or_si256(inside, TLanes::Equal(TLanes::Minimum(offset, Width[run]), offset));
         }
         return inside;
     }

@@ -66,9 +66,9 @@ template <typename TLane> struct TNeighbours {
 template <typename TLane>
 inline TNeighbours<TLane> NeighboursAt(const std::uint64_t* Up, const std::uint64_t* Middle,
                                        const std::uint64_t* Down) {
-    return {FromLeft<TLane>(Up),     Load<TLane>(Up),   FromRight<TLane>(Up),
-            FromLeft<TLane>(Middle), FromRight<TLane>(Middle),
-            FromLeft<TLane>(Down),   Load<TLane>(Down), FromRight<TLane>(Down)};
+    return {FromLeft<TLane>(Up),     Load<TLane>(Up),          FromRight<TLane>(Up),
+            FromLeft<TLane>(Middle), FromRight<TLane>(Middle), FromLeft<TLane>(Down),
+            Load<TLane>(Down),       FromRight<TLane>(Down)};
 }
 
 template <typename TLane> inline TLane Parity(const TNeighbours<TLane>& Cells) {
@@ -79,8 +79,7 @@ template <typename TLane> inline TLane Parity(const TNeighbours<TLane>& Cells) {
 // Each row of three (two in the middle) is summed into a ones and a twos
 // digit; the ones of the rows give the count's ones and a carry, and the
 // four twos-weighted digits (the rows' twos and the carry) sum into the rest.
-template <typename TLane>
-inline TCounts<TLane> CountsOf(const TNeighbours<TLane>& Cells) {
+template <typename TLane> inline TCounts<TLane> CountsOf(const TNeighbours<TLane>& Cells) {
     const TLane upOnes = Cells.UpLeft ^ Cells.Up ^ Cells.UpRight;
     const TLane upTwos = Majority(Cells.UpLeft, Cells.Up, Cells.UpRight);
     const TLane downOnes = Cells.DownLeft ^ Cells.Down ^ Cells.DownRight;
@@ -150,16 +149,15 @@ inline TLane RuleOf(const TNeighbours<TLane>& Cells, TLane Alive, TRuleTable<TLa
     const TLane low1 = Select(counts.Ones, *leaf[2], *leaf[3]);
     const TLane high0 = Select(counts.Ones, *leaf[4], *leaf[5]);
     const TLane high1 = Select(counts.Ones, *leaf[6], *leaf[7]);
-    TLane next = Select(counts.Fours, Select(counts.Twos, low0, low1),
-                        Select(counts.Twos, high0, high1));
+    TLane next =
+        Select(counts.Fours, Select(counts.Twos, low0, low1), Select(counts.Twos, high0, high1));
     if constexpr (UsesEight)
         next ^= counts.Eights & (*leaf[8] ^ *leaf[0]);
     return next;
 }
 
 // Copies a row into its padded form (Padded holds Job.PaddedWords words).
-template <typename TLane>
-void PadRow(const TKernelJob& Job, int Row, std::uint64_t* Padded) {
+template <typename TLane> void PadRow(const TKernelJob& Job, int Row, std::uint64_t* Padded) {
     if (Row < 0 || Row >= Job.Rows) {
         const std::uint64_t* halo = Row < 0 ? Job.RowAbove : Job.RowBelow;
         for (int word = 0; word < Job.PaddedWords; ++word)
@@ -175,31 +173,47 @@ void PadRow(const TKernelJob& Job, int Row, std::uint64_t* Padded) {
         Padded[1 + Job.Columns / 64] |= std::uint64_t(Job.RightCells[Row]) << (Job.Columns % 64);
 }
 
-template <typename TLane, typename TCellRule>
-void RunRows(const TKernelJob& Job, TCellRule CellRule) {
-    constexpr int laneWords = LaneWords<TLane>;
+// Row's next states from Out: walls stay Empty, padding bits clear.
+inline void WriteNextRow(const TKernelJob& Job, int Row, const std::uint64_t* Out) {
+    const std::uint64_t* wall = Job.Wall + std::int64_t(Row) * Job.Words;
+    std::uint64_t* next = Job.Next + std::int64_t(Row) * Job.Words;
+    for (int word = 0; word < Job.Words; ++word)
+        next[word] = Out[word] & ~wall[word];
+    next[Job.Words - 1] &= Job.LastWordMask;
+}
+
+// RowRule(Row, Up, Middle, Down) is given the padded rows above, of and
+// below each row in turn.
+template <typename TLane, typename TRowRule>
+void RunRowByRow(const TKernelJob& Job, TRowRule RowRule) {
     std::uint64_t* rows[3] = {Job.Scratch, Job.Scratch + Job.PaddedWords,
                               Job.Scratch + 2 * Job.PaddedWords};
-    std::uint64_t* out = Job.Scratch + 3 * Job.PaddedWords;
     PadRow<TLane>(Job, -1, rows[0]);
     PadRow<TLane>(Job, 0, rows[1]);
     for (int row = 0; row < Job.Rows; ++row) {
         PadRow<TLane>(Job, row + 1, rows[2]);
-        for (int word = 0; word < Job.Words; word += laneWords) {
-            const TNeighbours<TLane> cells =
-                NeighboursAt<TLane>(rows[0] + 1 + word, rows[1] + 1 + word, rows[2] + 1 + word);
-            Store(out + word, CellRule(cells, Load<TLane>(rows[1] + 1 + word)));
-        }
-        const std::uint64_t* wall = Job.Wall + std::int64_t(row) * Job.Words;
-        std::uint64_t* next = Job.Next + std::int64_t(row) * Job.Words;
-        for (int word = 0; word < Job.Words; ++word)
-            next[word] = out[word] & ~wall[word];
-        next[Job.Words - 1] &= Job.LastWordMask;
+        RowRule(row, rows[0], rows[1], rows[2]);
         std::uint64_t* done = rows[0];
         rows[0] = rows[1];
         rows[1] = rows[2];
         rows[2] = done;
     }
+}
+
+// CellRule(Neighbours, Alive) gives the next states of a lane.
+template <typename TLane, typename TCellRule>
+void RunRows(const TKernelJob& Job, TCellRule CellRule) {
+    std::uint64_t* out = Job.Scratch + 3 * Job.PaddedWords;
+    RunRowByRow<TLane>(Job, [&Job, CellRule, out](int Row, const std::uint64_t* Up,
+                                                  const std::uint64_t* Middle,
+                                                  const std::uint64_t* Down) {
+        for (int word = 0; word < Job.Words; word += LaneWords<TLane>) {
+            const TNeighbours<TLane> cells =
+                NeighboursAt<TLane>(Up + 1 + word, Middle + 1 + word, Down + 1 + word);
+            Store(out + word, CellRule(cells, Load<TLane>(Middle + 1 + word)));
+        }
+        WriteNextRow(Job, Row, out);
+    });
 }
 
 // The neighbours that do not count for the job's rule become Empty.
@@ -214,10 +228,10 @@ template <typename TLane> struct TNeighbourMask {
     }
 
     TNeighbours<TLane> Applied(const TNeighbours<TLane>& Cells) const {
-        return {Cells.UpLeft & Lanes.UpLeft,         Cells.Up & Lanes.Up,
-                Cells.UpRight & Lanes.UpRight,       Cells.Left & Lanes.Left,
-                Cells.Right & Lanes.Right,           Cells.DownLeft & Lanes.DownLeft,
-                Cells.Down & Lanes.Down,             Cells.DownRight & Lanes.DownRight};
+        return {Cells.UpLeft & Lanes.UpLeft,   Cells.Up & Lanes.Up,
+                Cells.UpRight & Lanes.UpRight, Cells.Left & Lanes.Left,
+                Cells.Right & Lanes.Right,     Cells.DownLeft & Lanes.DownLeft,
+                Cells.Down & Lanes.Down,       Cells.DownRight & Lanes.DownRight};
     }
 };
 
@@ -241,22 +255,123 @@ template <typename TLane> void RunRuleTable(const TKernelJob& Job, TRuleTable<TL
         });
 }
 
-// Each node selects between two earlier ones by one cell of the block, for
-// a whole lane at once; the last node is the next state.
-template <typename TLane> void RunDecisionDiagram(const TKernelJob& Job) {
-    RunRows<TLane>(Job, [&Job](const TNeighbours<TLane>& Cells, TLane Alive) {
-        const TLane cells[9] = {Cells.DownRight, Cells.Down,    Cells.DownLeft,
-                                Cells.Right,     Alive,         Cells.Left,
-                                Cells.UpRight,   Cells.Up,      Cells.UpLeft};
-        TLane values[MaxDecisionNodes];
-        values[0] = Broadcast<TLane>(0);
-        values[1] = Broadcast<TLane>(~std::uint64_t(0));
-        for (int index = 2; index < Job.NodeCount; ++index) {
-            const TDecisionNode& node = Job.Nodes[index];
-            values[index] = Select(cells[node.Cell], values[node.IfClear], values[node.IfSet]);
+// The registers of one lane of a program's batch of lanes.
+template <typename TLane> struct TLaneRegisters {
+    TLane* First;
+    unsigned Read;
+    void Set(int Register, TLane Value) const {
+        if (((Read >> Register) & 1) != 0)
+            First[Register * ProgramLanes] = Value;
+    }
+};
+
+// A program runs step by step over a batch of ProgramLanes lanes, gathered
+// from as many rows as they take, so that each step is one loop without
+// branches over many lanes: the kernel fills the lanes' first registers
+// (those the program reads), each step fills one more in every lane, and
+// the result register holds the next states.
+template <typename TLane> class TProgramBatch {
+public:
+    TProgramBatch(const TKernelJob& Job, TRuleTable<TLane>& Table)
+        : FJob(Job), FTable(Table), FRegisters(reinterpret_cast<TLane*>(Job.Registers)) {}
+
+    void Add(int Row, int Word, const TNeighbours<TLane>& Cells, TLane Alive) {
+        if (FLanes == ProgramLanes)
+            Run();
+        FRows[FLanes] = Row;
+        FWords[FLanes] = Word;
+        const TLaneRegisters<TLane> inputs{FRegisters + FLanes, FJob.InputRegisters};
+        inputs.Set(8, Cells.UpLeft);
+        inputs.Set(7, Cells.Up);
+        inputs.Set(6, Cells.UpRight);
+        inputs.Set(5, Cells.Left);
+        inputs.Set(4, Alive);
+        inputs.Set(3, Cells.Right);
+        inputs.Set(2, Cells.DownLeft);
+        inputs.Set(1, Cells.Down);
+        inputs.Set(0, Cells.DownRight);
+        inputs.Set(EmptyRegister, Broadcast<TLane>(0));
+        inputs.Set(ActiveRegister, Broadcast<TLane>(~std::uint64_t(0)));
+        if (FJob.UsesCounts) {
+            const TCounts<TLane> counts = CountsOf(Cells);
+            inputs.Set(OnesRegister, counts.Ones);
+            inputs.Set(TwosRegister, counts.Twos);
+            inputs.Set(FoursRegister, counts.Fours);
+            inputs.Set(EightsRegister, counts.Eights);
+            inputs.Set(CountRuleRegister, RuleOf<TLane, true>(Cells, Alive, FTable));
         }
-        return values[Job.NodeCount - 1];
+        ++FLanes;
+    }
+
+    // Runs the program on the lanes gathered and writes their next states.
+    void Run() {
+        const int lanes = FLanes;
+        for (int index = 0; index < FJob.StepCount; ++index) {
+            const TProgramStep& step = FJob.Steps[index];
+            TLane* const target = FRegisters + step.Target * ProgramLanes;
+            const TLane* const a = FRegisters + step.A * ProgramLanes;
+            const TLane* const b = FRegisters + step.B * ProgramLanes;
+            const TLane* const c = FRegisters + step.C * ProgramLanes;
+            switch (step.Operation) {
+            case TStepOperation::And:
+                for (int lane = 0; lane < lanes; ++lane)
+                    target[lane] = a[lane] & b[lane];
+                break;
+            case TStepOperation::Or:
+                for (int lane = 0; lane < lanes; ++lane)
+                    target[lane] = a[lane] | b[lane];
+                break;
+            case TStepOperation::AndNot:
+                for (int lane = 0; lane < lanes; ++lane)
+                    target[lane] = a[lane] & ~b[lane];
+                break;
+            case TStepOperation::Xor:
+                for (int lane = 0; lane < lanes; ++lane)
+                    target[lane] = a[lane] ^ b[lane];
+                break;
+            case TStepOperation::Select:
+                for (int lane = 0; lane < lanes; ++lane)
+                    target[lane] = Select(c[lane], a[lane], b[lane]);
+                break;
+            }
+        }
+        const TLane* const result = FRegisters + FJob.ResultRegister * ProgramLanes;
+        for (int lane = 0; lane < lanes; ++lane) {
+            const std::int64_t at = std::int64_t(FRows[lane]) * FJob.Words + FWords[lane];
+            // Lanes that end before the row's last word take the walls whole.
+            if (FWords[lane] + LaneWords<TLane> < FJob.Words) {
+                Store(FJob.Next + at, result[lane] & ~Load<TLane>(FJob.Wall + at));
+                continue;
+            }
+            std::uint64_t words[LaneWords<TLane>];
+            Store(words, result[lane]);
+            const int count = FJob.Words - FWords[lane];
+            for (int index = 0; index < count; ++index)
+                FJob.Next[at + index] = words[index] & ~FJob.Wall[at + index];
+            FJob.Next[at + count - 1] &= FJob.LastWordMask;
+        }
+        FLanes = 0;
+    }
+
+private:
+    const TKernelJob& FJob;
+    TRuleTable<TLane>& FTable;
+    TLane* FRegisters;
+    int FLanes = 0;
+    int FRows[ProgramLanes];
+    int FWords[ProgramLanes];
+};
+
+template <typename TLane> void RunProgram(const TKernelJob& Job, TRuleTable<TLane>& Table) {
+    TProgramBatch<TLane> batch(Job, Table);
+    RunRowByRow<TLane>(Job, [&Job, &batch](int Row, const std::uint64_t* Up,
+                                           const std::uint64_t* Middle, const std::uint64_t* Down) {
+        for (int word = 0; word < Job.Words; word += LaneWords<TLane>)
+            batch.Add(Row, word,
+                      NeighboursAt<TLane>(Up + 1 + word, Middle + 1 + word, Down + 1 + word),
+                      Load<TLane>(Middle + 1 + word));
     });
+    batch.Run();
 }
 
 template <typename TLane> void Run(const TKernelJob& Job) {
@@ -265,19 +380,19 @@ template <typename TLane> void Run(const TKernelJob& Job) {
         RunRows<TLane>(Job, [](const TNeighbours<TLane>& Cells, TLane) { return Parity(Cells); });
         return;
     case TKernelKind::Life:
-        RunRows<TLane>(Job, [](const TNeighbours<TLane>& Cells, TLane Alive) {
-            return Life(Cells, Alive);
-        });
+        RunRows<TLane>(
+            Job, [](const TNeighbours<TLane>& Cells, TLane Alive) { return Life(Cells, Alive); });
         return;
-    case TKernelKind::Table:
-        RunDecisionDiagram<TLane>(Job);
-        return;
+    case TKernelKind::Program:
     case TKernelKind::Rule:
         break;
     }
     TRuleTable<TLane> table;
     FillRuleTable(Job, table);
-    RunRuleTable(Job, table);
+    if (Job.Kind == TKernelKind::Program)
+        RunProgram(Job, table);
+    else
+        RunRuleTable(Job, table);
 }
 
 } // namespace CellKernel

@@ -7,7 +7,7 @@
 // kernels of every instruction set share no library code.
 namespace CellKernel {
 
-enum class TKernelKind { Parity, Life, Rule, Table };
+enum class TKernelKind { Parity, Life, Rule, Program };
 
 // A node of a rule's decision diagram (TDecisionDiagram): the state of
 // IfClear's node where the block's cell Cell (numbered as in Neighbours
@@ -20,6 +20,44 @@ struct TDecisionNode {
 
 // A decision diagram of nine cells never needs more nodes than this.
 inline constexpr int MaxDecisionNodes = 512;
+
+// A rule's program (TRuleProgram) works on registers, each a lane of cells.
+// The kernel fills the first ones: the nine cells of the block (register n
+// for block bit n, numbered as Neighbours below), the digits of the
+// neighbour count, the next state by the job's Birth and Survival counts,
+// and the two constants; each step then fills one more.
+enum TRegister : std::uint16_t {
+    OnesRegister = 9,
+    TwosRegister,
+    FoursRegister,
+    EightsRegister,
+    CountRuleRegister,
+    EmptyRegister,
+    ActiveRegister,
+    FirstStepRegister
+};
+
+enum class TStepOperation : std::uint8_t {
+    And,
+    Or,
+    AndNot, // A and not B
+    Xor,
+    Select, // A where C is clear, B where it is set
+};
+
+// Target becomes Operation on A and B (and C).
+struct TProgramStep {
+    TStepOperation Operation;
+    std::uint16_t Target;
+    std::uint16_t A;
+    std::uint16_t B;
+    std::uint16_t C;
+};
+
+// A program never needs more registers than this.
+inline constexpr int MaxRegisters = 2048;
+// The kernel runs a program over this many lanes at once.
+inline constexpr int ProgramLanes = 16;
 
 inline constexpr unsigned MooreNeighbours = 0x1EF;
 
@@ -35,9 +73,19 @@ struct TKernelJob {
     // the top-left cell, 7 top, 6 top-right, 5 left, 3 right, 2 bottom-left,
     // 1 bottom and 0 bottom-right (bit 4, the cell itself, is ignored).
     unsigned Neighbours = MooreNeighbours;
-    // The decision diagram of Table, at most MaxDecisionNodes nodes.
-    const TDecisionNode* Nodes = nullptr;
-    int NodeCount = 0;
+    // The steps of Program, the number of registers they use, the register
+    // that ends with the next state, and whether they read the count's
+    // digits or CountRuleRegister (which then the kernel fills).
+    const TProgramStep* Steps = nullptr;
+    int StepCount = 0;
+    int RegisterCount = 0;
+    int ResultRegister = 0;
+    bool UsesCounts = false;
+    // Bit n set where the steps read register n (of the first sixteen).
+    unsigned InputRegisters = 0;
+    // Room for RegisterCount registers of ProgramLanes lanes, aligned to
+    // 64 bytes.
+    std::uint64_t* Registers = nullptr;
     // The cells around the grid, as its topology joins the edges: the rows
     // above the first and below the last in padded form (PaddedWords words,
     // the cell left of column 0 in the top bit of the first word), and for

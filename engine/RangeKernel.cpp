@@ -3,8 +3,8 @@
 #include "BoxKernelJob.h"
 #include "TBoxCounter.h"
 #include "TCellRules.h"
-#include "TRangeBitHalo.h"
 #include "TDiamondCounter.h"
+#include "TRangeBitHalo.h"
 #include "TRangeHalo.h"
 #include "TSpanCounter.h"
 

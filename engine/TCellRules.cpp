@@ -4,6 +4,7 @@
 #include "TGridHalo.h"
 
 #include <atomic>
+#include <memory>
 
 namespace TCellRules {
 namespace {
@@ -89,12 +90,26 @@ void NextRule(const TBitGrid& Grid, std::vector<TWord>& Next, const TLifeRule& R
     NextGeneration(Grid, Next, Topology, job);
 }
 
-void NextTable(const TBitGrid& Grid, std::vector<TWord>& Next, const TDecisionDiagram& Rule,
+void NextTable(const TBitGrid& Grid, std::vector<TWord>& Next, const TRuleProgram& Rule,
                const TTopology& Topology) {
     CellKernel::TKernelJob job;
-    job.Kind = CellKernel::TKernelKind::Table;
-    job.Nodes = Rule.Nodes().data();
-    job.NodeCount = int(Rule.Nodes().size());
+    job.Kind = CellKernel::TKernelKind::Program;
+    job.Birth = Rule.Birth();
+    job.Survival = Rule.Survival();
+    job.Steps = Rule.Steps().data();
+    job.StepCount = int(Rule.Steps().size());
+    job.RegisterCount = Rule.RegisterCount();
+    job.ResultRegister = Rule.ResultRegister();
+    job.UsesCounts = Rule.UsesCounts();
+    job.InputRegisters = Rule.InputRegisters();
+    // The kernels read the registers as whole lanes, which want them aligned.
+    constexpr std::size_t alignment = 64;
+    const std::size_t bytes = std::size_t(Rule.RegisterCount()) * CellKernel::ProgramLanes *
+                              CellKernel::MaxLaneWords * sizeof(TWord);
+    std::vector<TWord> registers((bytes + alignment) / sizeof(TWord));
+    void* start = registers.data();
+    std::size_t room = registers.size() * sizeof(TWord);
+    job.Registers = static_cast<TWord*>(std::align(alignment, bytes, start, room));
     NextGeneration(Grid, Next, Topology, job);
 }
 

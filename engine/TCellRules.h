@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TBitGrid.h"
-#include "TDecisionDiagram.h"
 #include "TLifeRule.h"
+#include "TRuleProgram.h"
 #include "TTopology.h"
 
 #include <vector>
@@ -32,9 +32,9 @@ void NextRule(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next, const TL
 void NextRule(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next, const TLifeRule& Rule,
               unsigned Neighbours, const TTopology& Topology);
 
-// Any rule of the 3 x 3 block, by its decision diagram.
+// Any rule of the 3 x 3 block, by its program.
 void NextTable(const TBitGrid& Grid, std::vector<TBitGrid::TWord>& Next,
-               const TDecisionDiagram& Rule, const TTopology& Topology);
+               const TRuleProgram& Rule, const TTopology& Topology);
 
 // Whether this processor runs the AVX2 kernels.
 bool VectorKernelAvailable();

@@ -92,7 +92,8 @@ void TRangeBitHalo::FillMappedRow(const TBitGrid& Grid, const TTopology& Topolog
             continue;
         const std::optional<TTopology::TCell> cell =
             Topology.Map(gridRow, gridCol, Grid.Rows(), Grid.Columns());
-        if (cell && ((Grid.ActiveRow(cell->Row)[cell->Col / WordBits] >> (cell->Col % WordBits)) & 1) != 0)
+        if (cell &&
+            ((Grid.ActiveRow(cell->Row)[cell->Col / WordBits] >> (cell->Col % WordBits)) & 1) != 0)
             target[col / WordBits] |= std::uint64_t(1) << (col % WordBits);
     }
 }

@@ -41,7 +41,7 @@ TTableCellRule::TTableCellRule(const TTableRule& Rule) : FRule(Rule) {
             return;
         }
     }
-    FDiagram.emplace([&Rule](unsigned Block) { return Rule.Table().NextState(Block); });
+    FProgram.emplace([&Rule](unsigned Block) { return Rule.Table().NextState(Block); });
 }
 
 void TTableCellRule::NextGeneration(const TBitGrid& Grid, const TTopology& Topology,
@@ -49,7 +49,7 @@ void TTableCellRule::NextGeneration(const TBitGrid& Grid, const TTopology& Topol
     if (FCounts)
         TCellRules::NextRule(Grid, Next, *FCounts, FCountedNeighbours, Topology);
     else
-        TCellRules::NextTable(Grid, Next, *FDiagram, Topology);
+        TCellRules::NextTable(Grid, Next, *FProgram, Topology);
 }
 
 std::string_view TTableCellRule::FamilyNameOf(TTableNotation Notation) {

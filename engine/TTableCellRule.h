@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TCellRule.h"
-#include "TDecisionDiagram.h"
 #include "TLifeRule.h"
+#include "TRuleProgram.h"
 #include "TTableRule.h"
 
 #include <optional>
@@ -11,7 +11,7 @@
 // (isotropic letters, von Neumann, hexagonal, MAP). A table that counts the
 // neighbours of the von Neumann, hexagonal or Moore neighbourhood, whatever
 // its notation, runs by the bit-sliced kernels of TCellRules; any other by
-// its block lookup.
+// its program (TRuleProgram) on the same kernels.
 class TTableCellRule : public TCellRule {
 public:
     explicit TTableCellRule(const TTableRule& Rule);
@@ -32,5 +32,5 @@ private:
     std::optional<TLifeRule> FCounts;
     unsigned FCountedNeighbours = 0;
     // Made only for a table that does more than count.
-    std::optional<TDecisionDiagram> FDiagram;
+    std::optional<TRuleProgram> FProgram;
 };

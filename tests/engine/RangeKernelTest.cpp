@@ -229,8 +229,8 @@ TEST(RangeKernelLife, GivesTheMovesOfTheLifeKernel) {
 TEST(RangeKernelVector, CountsRightWhereTheRunningSumsWrap) {
     SKIP_WITHOUT_AVX2(true);
     std::mt19937 generator(23);
-    for (const char* const text : {"R40,C0,S3000-5000,B3500-4000,NM",
-                                   "R127,C0,M1,S30000-60000,B0-20000,40000-60000,NM"}) {
+    for (const char* const text :
+         {"R40,C0,S3000-5000,B3500-4000,NM", "R127,C0,M1,S30000-60000,B0-20000,40000-60000,NM"}) {
         const TRangeRule rule = *TRangeRule::Parse(text);
         TBitGrid grid;
         grid.Reset(90, 1500);

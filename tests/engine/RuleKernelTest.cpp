@@ -28,19 +28,19 @@ std::string ReferenceGeneration(const std::string& Grid, int Rows, int Columns,
 }
 
 const char* const Rules[] = {
-    "B3/S23",       "B36/S23", "B2/S",   "B3678/S34678", "B3/S012345678", "B368/S245",
-    "B1357/S1357",  "B0/S8",   "B0/S",   "B012345678/S012345678",         "B8/S0",
-    "B1/S1",        "B/S",     "B45678/S2345", "B35678/S5678",            "B0123/S8"};
+    "B3/S23",    "B36/S23",     "B2/S",  "B3678/S34678", "B3/S012345678",
+    "B368/S245", "B1357/S1357", "B0/S8", "B0/S",         "B012345678/S012345678",
+    "B8/S0",     "B1/S1",       "B/S",   "B45678/S2345", "B35678/S5678",
+    "B0123/S8"};
 
 struct TGridSize {
     int Rows, Columns;
 };
 
 // Square grids too, where the sphere joins its edges.
-const TGridSize GridSizes[] = {{1, 1},   {1, 3},   {2, 2},   {3, 1},   {5, 5},
-                               {5, 63},  {4, 64},  {7, 65},  {64, 64}, {65, 65},
-                               {3, 127}, {6, 128}, {9, 129}, {2, 200}, {11, 257},
-                               {17, 300}};
+const TGridSize GridSizes[] = {{1, 1},   {1, 3},   {2, 2},    {3, 1},   {5, 5},   {5, 63},
+                               {4, 64},  {7, 65},  {64, 64},  {65, 65}, {3, 127}, {6, 128},
+                               {9, 129}, {2, 200}, {11, 257}, {17, 300}};
 
 using TKernelCase = std::tuple<bool, const char*, TNamedTopology>;
 
@@ -85,39 +85,44 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleKernel,
                                              std::get<1>(Info.param), std::get<2>(Info.param));
                          });
 
-// The decision diagrams that run the rules of other notations, made from
-// the table of a Life-like rule, move as that rule does with either kernel.
+// The programs that run the rules of other notations, made in either form
+// from the table of a Life-like rule, move as that rule does with either
+// kernel.
 using TDiagramCase = std::tuple<bool, const char*, TNamedTopology>;
 
-class DecisionDiagram : public testing::TestWithParam<TDiagramCase> {};
+class RuleProgram : public testing::TestWithParam<TDiagramCase> {};
 
-TEST_P(DecisionDiagram, MatchesTheCellAtATimeGenerationsOnEveryGridSize) {
+TEST_P(RuleProgram, MatchesTheCellAtATimeGenerationsOnEveryGridSize) {
     const auto [vector, ruleText, topology] = GetParam();
     SKIP_WITHOUT_AVX2(vector);
     const TKernelChoice choice(vector);
     const TLifeRule rule = *TLifeRule::Parse(ruleText);
-    const TDecisionDiagram diagram([&rule](unsigned Block) {
+    const auto nextState = [&rule](unsigned Block) {
         const int count = std::popcount(Block & ~0x10u);
         return (Block & 0x10u) != 0 ? rule.SurvivesWith(count) : rule.BornWith(count);
-    });
-    std::mt19937 generator(7);
-    for (const TGridSize size : GridSizes) {
-        TBitGrid grid;
-        grid.Reset(size.Rows, size.Columns);
-        std::string text = RandomGridText(generator, size.Rows, size.Columns, 0.4, 0.05);
-        grid.Decode(text);
-        std::vector<TBitGrid::TWord> next;
-        for (int generation = 0; generation < 3; ++generation) {
-            text = ReferenceGeneration(text, size.Rows, size.Columns, rule, topology.Topology);
-            TCellRules::NextTable(grid, next, diagram, topology.Topology);
-            grid.ReplaceActivePlane(next);
-            ASSERT_EQ(grid.Encode(), text) << ruleText << " " << topology.Name << " "
-                                           << size.Rows << "x" << size.Columns;
+    };
+    for (const TRuleProgram::TForm form :
+         {TRuleProgram::TForm::Counted, TRuleProgram::TForm::Diagram}) {
+        const TRuleProgram program(nextState, form);
+        std::mt19937 generator(7);
+        for (const TGridSize size : GridSizes) {
+            TBitGrid grid;
+            grid.Reset(size.Rows, size.Columns);
+            std::string text = RandomGridText(generator, size.Rows, size.Columns, 0.4, 0.05);
+            grid.Decode(text);
+            std::vector<TBitGrid::TWord> next;
+            for (int generation = 0; generation < 3; ++generation) {
+                text = ReferenceGeneration(text, size.Rows, size.Columns, rule, topology.Topology);
+                TCellRules::NextTable(grid, next, program, topology.Topology);
+                grid.ReplaceActivePlane(next);
+                ASSERT_EQ(grid.Encode(), text)
+                    << ruleText << " " << topology.Name << " " << size.Rows << "x" << size.Columns;
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, DecisionDiagram,
+INSTANTIATE_TEST_SUITE_P(Rules, RuleProgram,
                          testing::Combine(testing::Bool(),
                                           testing::Values("B3/S23", "B0/S8", "B2/S", "B1357/S1357",
                                                           "B45678/S2345"),
@@ -169,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Kernels, SmallTorus, testing::Values(false, true),
 TEST(TorusMove, CarriesAGliderAcrossEveryEdgeBackToItsStart) {
     TGameOfLife model;
     model.SetTorus(true);
-    SetGrid(model, {"0100000", "0010000", "1110000", "0000000", "0000000", "0000000",
-                    "0000000", "0000000"});
+    SetGrid(model, {"0100000", "0010000", "1110000", "0000000", "0000000", "0000000", "0000000",
+                    "0000000"});
     const std::string start = model.PixelsMatrix();
     // A glider moves one cell down and right every four generations.
     for (int generation = 0; generation < 4 * 56; ++generation)
