@@ -2,6 +2,8 @@
 
 #include "CellBlocks.h"
 #include "PatternClipboard.h"
+#include "RlePattern.h"
+#include "TGameOfLife.h"
 #include "TMatrixManager.h"
 #include "TModelKind.h"
 
@@ -12,10 +14,9 @@ TEditReport EditStep(TEditHistory& History, TMatrixManager& Model, TCellRect Sel
                      const std::function<std::int64_t(TBitGrid&)>& Edit) {
     TEditReport report;
     report.Selection = Selection;
-    report.StaleDropped =
-        History.Edit(Model, [&] {
-            Model.EditCells([&](TBitGrid& Grid) { report.CutCells = Edit(Grid); });
-        }) == TEditHistory::TOutcome::StaleDropped;
+    report.StaleDropped = History.Edit(Model, [&] {
+        Model.EditCells([&](TBitGrid& Grid) { report.CutCells = Edit(Grid); });
+    }) == TEditHistory::TOutcome::StaleDropped;
     return report;
 }
 
@@ -35,8 +36,8 @@ TEditReport RotateSelection(TEditHistory& History, TMatrixManager& Model,
                            Selection.Col + (Selection.Columns - Selection.Rows) / 2,
                            Selection.Columns, Selection.Rows};
     TEditReport report = EditStep(History, Model, Selection, [&](TBitGrid& Grid) {
-        const TBitGrid cells = CellBlocks::RotatedCells(CellBlocks::CopyCells(Grid, Selection),
-                                                        Clockwise);
+        const TBitGrid cells =
+            CellBlocks::RotatedCells(CellBlocks::CopyCells(Grid, Selection), Clockwise);
         CellBlocks::FillCells(Grid, Selection, ccEmpty);
         return CellBlocks::WriteCells(Grid, cells, turned.Row, turned.Col);
     });
@@ -56,8 +57,8 @@ TEditReport FlipSelection(TEditHistory& History, TMatrixManager& Model, const TC
     });
 }
 
-TEditReport PasteCells(TEditHistory& History, TMatrixManager& Model, const TBitGrid& Cells,
-                       int Row, int Col) {
+TEditReport PasteCells(TEditHistory& History, TMatrixManager& Model, const TBitGrid& Cells, int Row,
+                       int Col) {
     const TCellRect pasted{Row, Col, Cells.Rows(), Cells.Columns()};
     TEditReport report = EditStep(History, Model, pasted, [&](TBitGrid& Grid) {
         return CellBlocks::WriteCells(Grid, Cells, Row, Col);
@@ -86,16 +87,20 @@ TEditReport ClearCells(TEditHistory& History, TMatrixManager& Model) {
     return report;
 }
 
-// The selection becomes a model of the same kind, so its text names the
-// rule exactly as a saved pattern of the model would.
+// The selection becomes a model of the same kind and rule, so its text names
+// the rule exactly as a saved pattern of the model would; but a plain
+// pattern, which other programs place on their own grids, not a bounded grid
+// of the selection's size.
 std::string SelectionPatternText(const TMatrixManager& Model, const TCellRect& Selection) {
     const std::unique_ptr<TMatrixManager> part = CreateModel(KindOf(Model));
     part->SetCaption("");
     part->SetRows(Selection.Rows);
     part->SetColumns(Selection.Columns);
+    if (auto* life = dynamic_cast<TGameOfLife*>(part.get()))
+        life->SetCellRule(Model.SharedCellRule());
     const TBitGrid cells = CellBlocks::CopyCells(Model.Grid(), Selection);
     part->EditCells([&](TBitGrid& Grid) { CellBlocks::WriteCells(Grid, cells, 0, 0); });
-    return PatternClipboardText(*part);
+    return PlainRleTextOf(*part);
 }
 
 TBitGrid PatternCellsOfText(std::string_view Text) {

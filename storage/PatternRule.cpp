@@ -1,8 +1,8 @@
 #include "PatternRule.h"
 
 #include "PatternTextPieces.h"
-#include "TLifeRule.h"
 #include "TGameOfLife.h"
+#include "TLifeRule.h"
 
 #include <cctype>
 
@@ -93,8 +93,8 @@ std::optional<TPatternRule> ParsePatternRule(std::string_view Text) {
     rule.Rule = lifeRule ? ParseCellRule(lifeRule->Text()) : ParseCellRule(counts);
     if (!rule.Rule)
         return std::nullopt;
-    rule.Kind = rule.Rule->SameRule(*ParityCellRule()) ? TModelKind::Tesserine
-                                                         : TModelKind::GameOfLife;
+    rule.Kind =
+        rule.Rule->SameRule(*ParityCellRule()) ? TModelKind::Tesserine : TModelKind::GameOfLife;
     return rule;
 }
 
@@ -102,9 +102,13 @@ std::string_view PatternRuleName(TModelKind Kind) {
     return Kind == TModelKind::Tesserine ? "B1357/S1357" : "B3/S23";
 }
 
-std::string PatternRuleOf(const TMatrixManager& Model) {
+std::string PlainPatternRuleOf(const TMatrixManager& Model) {
     const auto* life = dynamic_cast<const TGameOfLife*>(&Model);
-    const std::string rule = life ? life->Rule() : std::string(PatternRuleName(KindOf(Model)));
+    return life ? life->Rule() : std::string(PatternRuleName(KindOf(Model)));
+}
+
+std::string PatternRuleOf(const TMatrixManager& Model) {
+    const std::string rule = PlainPatternRuleOf(Model);
     const bool joined = Model.Columns() > 0 && Model.Rows() > 0;
     const TTopology topology = joined ? Model.Topology() : TTopology::Plane();
     return rule + ":" + topology.SuffixText(Model.Columns(), Model.Rows());

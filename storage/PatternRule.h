@@ -39,3 +39,6 @@ std::string_view PatternRuleName(TModelKind Kind);
 // that of its topology (TTopology::SuffixText) for a grid of at least one
 // cell, ":P<columns>,<rows>" otherwise.
 std::string PatternRuleOf(const TMatrixManager& Model);
+// The rule alone, without the grid's suffix: a pattern to be placed
+// anywhere, on any grid.
+std::string PlainPatternRuleOf(const TMatrixManager& Model);

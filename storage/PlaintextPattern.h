@@ -20,8 +20,10 @@ class TMatrixManager;
 TPattern ReadPlaintextPattern(std::string_view Text);
 
 // Writing: "!Name: " and the caption (if any), "!" and each comment line,
-// then every row of the grid in full, so that the pattern keeps its place in
-// the grid. Lines end with LF. A grid with walls raises EPatternWriteError
+// then the rows of the box of the live cells, as other Life programs write
+// them: plaintext has no grid size, and a file opens in a grid three times
+// its pattern, so empty rows and columns around the box would grow the grid
+// on every round trip (RLE keeps the grid's size). Lines end with LF. A grid with walls raises EPatternWriteError
 // (plaintext has no wall state; RLE keeps walls), and so does an Evolution
 // model.
 std::string PlaintextOf(const TMatrixManager& Model);

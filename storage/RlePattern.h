@@ -34,6 +34,10 @@ TPattern ReadRlePattern(std::string_view Text);
 // characters; comment lines are written whole, since splitting them would change the comments.
 // Lines end with LF. An Evolution model raises EPatternWriteError: its colonies have no RLE form.
 std::string RleTextOf(const TMatrixManager& Model);
+// The same with the rule alone in the header (PlainPatternRuleOf): a part of
+// a grid, copied to be pasted anywhere, where a bounded-grid suffix would
+// make other programs run it in a box of its own size.
+std::string PlainRleTextOf(const TMatrixManager& Model);
 
 // Whether Text reads as RLE rather than plaintext: a header line "x = ..."
 // or a line of runs ending in "!" (plaintext's "!" lines are comments, so a

@@ -27,20 +27,28 @@ std::string CommentLines(const TMatrixManager& Model, bool Walls) {
     return text;
 }
 
-std::string HeaderLine(const TMatrixManager& Model) {
+std::string HeaderLine(const TMatrixManager& Model, const std::string& Rule) {
     const std::string columns = std::to_string(Model.Columns());
     const std::string rows = std::to_string(Model.Rows());
-    return "x = " + columns + ", y = " + rows + ", rule = " + PatternRuleOf(Model) + "\n";
+    return "x = " + columns + ", y = " + rows + ", rule = " + Rule + "\n";
 }
 
-} // namespace
-
-std::string RleTextOf(const TMatrixManager& Model) {
+std::string RleTextWithRule(const TMatrixManager& Model, const std::string& Rule) {
     if (KindOf(Model) == TModelKind::Evolution)
         throw EPatternWriteError(
             "An Evolution model cannot be written as an RLE pattern: its colonies have no RLE "
             "form");
     const bool walls = HasWalls(Model);
-    return CommentLines(Model, walls) + HeaderLine(Model) +
+    return CommentLines(Model, walls) + HeaderLine(Model, Rule) +
            RunLinesOf(Model, walls ? MultiStateStyle : TwoStateStyle);
+}
+
+} // namespace
+
+std::string RleTextOf(const TMatrixManager& Model) {
+    return RleTextWithRule(Model, PatternRuleOf(Model));
+}
+
+std::string PlainRleTextOf(const TMatrixManager& Model) {
+    return RleTextWithRule(Model, PlainPatternRuleOf(Model));
 }

@@ -93,57 +93,62 @@ TEST_P(EditCommand, LeavesTheExpectedGridAsItsFirstStateAndUndoesExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Selection, EditCommand,
-    testing::Values(
-        TEditCase{"Delete",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return FillSelection(H, M, Glider, ccEmpty);
-                  },
-                  RowsOf({"00000", "00000", "00000", "00000", "00002"}), Glider},
-        TEditCase{"FillActive",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return FillSelection(H, M, {3, 3, 2, 2}, ccActive);
-                  },
-                  RowsOf({"01000", "00100", "11100", "00011", "00011"}), {3, 3, 2, 2}},
-        TEditCase{"FillWall",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return FillSelection(H, M, {0, 1, 1, 2}, ccWall);
-                  },
-                  RowsOf({"02200", "00100", "11100", "00000", "00002"}), {0, 1, 1, 2}},
-        TEditCase{"RotateRight",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return RotateSelection(H, M, Glider, true);
-                  },
-                  RowsOf({"10000", "10100", "11000", "00000", "00002"}), Glider},
-        TEditCase{"RotateLeft",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return RotateSelection(H, M, Glider, false);
-                  },
-                  RowsOf({"01100", "10100", "00100", "00000", "00002"}), Glider},
-        TEditCase{"RotateTallSelectionKeepsItsCentre",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return RotateSelection(H, M, {0, 1, 3, 1}, true);
-                  },
-                  RowsOf({"00000", "10100", "10100", "00000", "00002"}), {1, 0, 1, 3}},
-        TEditCase{"RotateWideSelection",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return RotateSelection(H, M, {2, 0, 1, 3}, true);
-                  },
-                  RowsOf({"01000", "01100", "01000", "01000", "00002"}), {1, 1, 3, 1}},
-        TEditCase{"FlipHorizontally",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return FlipSelection(H, M, Glider, true);
-                  },
-                  RowsOf({"01000", "10000", "11100", "00000", "00002"}), Glider},
-        TEditCase{"FlipVertically",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return FlipSelection(H, M, Glider, false);
-                  },
-                  RowsOf({"11100", "00100", "01000", "00000", "00002"}), Glider},
-        TEditCase{"PasteOverwritesAndCutsAtTheEdge",
-                  [](TEditHistory& H, TMatrixManager& M) {
-                      return PasteCells(H, M, PatternCellsOfText("bo$2bo$3o!"), 3, 3);
-                  },
-                  RowsOf({"01000", "00100", "11100", "00001", "00000"}), {3, 3, 2, 2}, 4}),
+    testing::Values(TEditCase{"Delete",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return FillSelection(H, M, Glider, ccEmpty);
+                              },
+                              RowsOf({"00000", "00000", "00000", "00000", "00002"}), Glider},
+                    TEditCase{"FillActive",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return FillSelection(H, M, {3, 3, 2, 2}, ccActive);
+                              },
+                              RowsOf({"01000", "00100", "11100", "00011", "00011"}),
+                              {3, 3, 2, 2}},
+                    TEditCase{"FillWall",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return FillSelection(H, M, {0, 1, 1, 2}, ccWall);
+                              },
+                              RowsOf({"02200", "00100", "11100", "00000", "00002"}),
+                              {0, 1, 1, 2}},
+                    TEditCase{"RotateRight",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return RotateSelection(H, M, Glider, true);
+                              },
+                              RowsOf({"10000", "10100", "11000", "00000", "00002"}), Glider},
+                    TEditCase{"RotateLeft",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return RotateSelection(H, M, Glider, false);
+                              },
+                              RowsOf({"01100", "10100", "00100", "00000", "00002"}), Glider},
+                    TEditCase{"RotateTallSelectionKeepsItsCentre",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return RotateSelection(H, M, {0, 1, 3, 1}, true);
+                              },
+                              RowsOf({"00000", "10100", "10100", "00000", "00002"}),
+                              {1, 0, 1, 3}},
+                    TEditCase{"RotateWideSelection",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return RotateSelection(H, M, {2, 0, 1, 3}, true);
+                              },
+                              RowsOf({"01000", "01100", "01000", "01000", "00002"}),
+                              {1, 1, 3, 1}},
+                    TEditCase{"FlipHorizontally",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return FlipSelection(H, M, Glider, true);
+                              },
+                              RowsOf({"01000", "10000", "11100", "00000", "00002"}), Glider},
+                    TEditCase{"FlipVertically",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return FlipSelection(H, M, Glider, false);
+                              },
+                              RowsOf({"11100", "00100", "01000", "00000", "00002"}), Glider},
+                    TEditCase{"PasteOverwritesAndCutsAtTheEdge",
+                              [](TEditHistory& H, TMatrixManager& M) {
+                                  return PasteCells(H, M, PatternCellsOfText("bo$2bo$3o!"), 3, 3);
+                              },
+                              RowsOf({"01000", "00100", "11100", "00001", "00000"}),
+                              {3, 3, 2, 2},
+                              4}),
     [](const testing::TestParamInfo<TEditCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(EditCommand, RotateCountsTheCellsItCuts) {
@@ -213,8 +218,8 @@ TEST(RandomFill, ThirtyFivePercentWithSeed42IsPinnedAndKeepsWalls) {
         ModelOf({"00000000", "00000000", "00022000", "00000000", "00000000", "11111111"});
     TEditHistory history;
     RandomFillCells(history, *model, TCellRect{0, 0, 5, 8}, 0.35, 42);
-    EXPECT_EQ(model->PixelsMatrix(), RowsOf({"01111010", "10100001", "10122001", "00110000",
-                                             "00000011", "11111111"}));
+    EXPECT_EQ(model->PixelsMatrix(),
+              RowsOf({"01111010", "10100001", "10122001", "00110000", "00000011", "11111111"}));
     EXPECT_EQ(model->FirstMatrix(), model->PixelsMatrix());
 }
 
@@ -353,14 +358,19 @@ TEST(EditHistory, KeepsTheNewestStepsWithinItsLimits) {
     EXPECT_EQ(undone, 10);
 }
 
-TEST(SelectionPattern, CarriesTheModelsRule) {
+// A selection copies as a plain pattern with the model's rule: a bounded
+// grid of the selection's size would make other programs run a glider in a
+// box where it dies.
+TEST(SelectionPattern, CarriesTheModelsRuleWithoutAGridOfItsOwn) {
     const std::unique_ptr<TMatrixManager> life = StartGrid();
-    EXPECT_EQ(SelectionPatternText(*life, Glider),
-              "x = 3, y = 3, rule = B3/S23:P3,3\nbo$2bo$3o!\n");
+    EXPECT_EQ(SelectionPatternText(*life, Glider), "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+    dynamic_cast<TGameOfLife&>(*life).SetRule("B36/S23");
+    life->SetTopology(TTopology::Torus());
+    EXPECT_EQ(SelectionPatternText(*life, Glider), "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
     TTesserine tesserine;
     tesserine.SetCellCode(0, 0, ccWall);
     const std::string text = SelectionPatternText(tesserine, {0, 0, 1, 2});
-    EXPECT_NE(text.find("rule = B1357/S1357:P2,1"), std::string::npos) << text;
+    EXPECT_NE(text.find("rule = B1357/S1357\n"), std::string::npos) << text;
     EXPECT_EQ(PatternCellsOfText(text).Code(0, 0), ccWall);
     EXPECT_THROW(SelectionPatternText(TEvolution(), {0, 0, 1, 1}), EPatternWriteError);
 }

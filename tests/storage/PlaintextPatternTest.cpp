@@ -1,4 +1,5 @@
 #include "PlaintextPattern.h"
+#include "PatternModel.h"
 #include "PatternTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +49,29 @@ INSTANTIATE_TEST_SUITE_P(Forms, PlaintextReading, testing::ValuesIn(PlaintextCas
                              return std::string(Info.param.Name);
                          });
 
-TEST(PlaintextWriting, WritesNameCommentsAndEveryRow) {
-    const auto model = ModelOfPicture(TModelKind::GameOfLife, {"....", ".O..", "..O.", "OOO."});
+TEST(PlaintextWriting, WritesNameCommentsAndTheBoxOfTheLiveCells) {
+    const auto model =
+        ModelOfPicture(TModelKind::GameOfLife, {".....", "..O..", "...O.", ".OOO.", "....."});
     model->SetCaption("Glider");
     model->SetComments({"Moves down and right.", ""});
-    EXPECT_EQ(PlaintextOf(*model),
-              "!Name: Glider\n!Moves down and right.\n!\n....\n.O..\n..O.\nOOO.\n");
+    EXPECT_EQ(PlaintextOf(*model), "!Name: Glider\n!Moves down and right.\n!\n.O.\n..O\nOOO\n");
+    const auto empty = ModelOfPicture(TModelKind::GameOfLife, {"...", "..."});
+    EXPECT_EQ(PlaintextOf(*empty), "!Name: GameOfLife\n");
+}
+
+// A plaintext file opens in a grid three times its pattern; saved again, it
+// must not grow.
+TEST(PlaintextWriting, KeepsItsSizeFromRoundTripToRoundTrip) {
+    std::unique_ptr<TMatrixManager> model =
+        ModelOfPicture(TModelKind::GameOfLife,
+                       {"..........", "...OO.....", "...O.O....", "..........", ".........."});
+    const std::string first = PlaintextOf(*model);
+    for (int trip = 0; trip < 3; ++trip) {
+        model = ModelOfPattern(ReadPlaintextPattern(PlaintextOf(*model)));
+        EXPECT_EQ(PlaintextOf(*model), first) << "round trip " << trip + 1;
+    }
+    EXPECT_EQ(model->Rows(), 16);
+    EXPECT_EQ(model->Columns(), 16);
 }
 
 TEST(PlaintextWriting, ReadsBackAsTheSameGrid) {

@@ -39,7 +39,7 @@ private slots:
 namespace {
 
 constexpr int CellSize = 10;
-const char* const GliderRle = "x = 3, y = 3, rule = B3/S23:P3,3\nbo$2bo$3o!\n";
+const char* const GliderRle = "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n";
 
 QWidget& PanelWidget(TForm2& Window) {
     return *Window.findChild<QWidget*>(QStringLiteral("FMatrixPanel"));
