@@ -58,7 +58,8 @@ QString CellStateName(const TMatrixManager& Model, int Row, int Col) {
 
 void TForm2::CreateViewCommands() {
     ZoomIn1 = NewAction(QStringLiteral("Zoom In"), QStringLiteral("ZoomIn1"), this);
-    ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomIn1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     ZoomOut1 = NewAction(QStringLiteral("Zoom Out"), QStringLiteral("ZoomOut1"), this);
     ZoomOut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     FitGrid1 = NewAction(QStringLiteral("Fit Grid"), QStringLiteral("FitGrid1"), this);
@@ -89,8 +90,7 @@ void TForm2::CreateViewCommands() {
     connect(ZoomOut1, &QAction::triggered, this, Guarded([this] { FMatrixView->ZoomOut(); }));
     connect(FitGrid1, &QAction::triggered, this, Guarded([this] { FMatrixView->FitGrid(); }));
     connect(GridLines1, &QAction::triggered, this, Guarded(this, &TForm2::GridLines1Click));
-    connect(ExportPicture1, &QAction::triggered, this,
-            Guarded(this, &TForm2::ExportPicture1Click));
+    connect(ExportPicture1, &QAction::triggered, this, Guarded(this, &TForm2::ExportPicture1Click));
     connect(ExportStatistics1, &QAction::triggered, this,
             Guarded(this, &TForm2::ExportStatistics1Click));
 
@@ -130,7 +130,8 @@ void TForm2::CreateSimulationMenu() {
     Stop1 = NewAction(QStringLiteral("Stop"), QStringLiteral("Stop1"), this);
     Stop1->setShortcut(QKeySequence(Qt::Key_Escape));
     RunFor1 = NewAction(QStringLiteral("Run For..."), QStringLiteral("RunFor1"), this);
-    RunFor1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    RunFor1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
     Simulation1 = new QMenu(QStringLiteral("Simulation"), this);
     Simulation1->setObjectName(QStringLiteral("Simulation1"));
@@ -149,10 +150,13 @@ void TForm2::CreateSimulationMenu() {
 }
 
 // Escape: the one handler of the key. It first drops a paste waiting for
-// its place, then stops a run.
+// its place, then stops a run, and without a run drops the selection.
 void TForm2::Stop1Click() {
-    if (!FEditCommands->CancelPaste())
-        ButtonGroup1Items5Click();
+    if (FEditCommands->CancelPaste())
+        return;
+    if (!Running() && FEditCommands->DropSelection())
+        return;
+    ButtonGroup1Items5Click();
 }
 
 void TForm2::CreateDelayControl() {
@@ -215,11 +219,12 @@ void TForm2::CreatePopulationDock() {
     dkPopulation->hide();
     connect(Population1, &QAction::triggered, dkPopulation, &QDockWidget::setVisible);
     // Ends with the panel widget, before the dock hides as the window closes.
-    connect(dkPopulation, &QDockWidget::visibilityChanged, FMatrixPanelWidget, [this](bool Visible) {
-        Population1->setChecked(!dkPopulation->isHidden());
-        if (Visible)
-            ShowPopulation(true);
-    });
+    connect(dkPopulation, &QDockWidget::visibilityChanged, FMatrixPanelWidget,
+            [this](bool Visible) {
+                Population1->setChecked(!dkPopulation->isHidden());
+                if (Visible)
+                    ShowPopulation(true);
+            });
 }
 
 // Alt+F, Alt+E, Alt+V, Alt+S and Alt+H open their menus in every language. A
@@ -337,7 +342,8 @@ void TForm2::RecordedCommand(TPopulationStep Step, const std::function<void()>& 
 
 void TForm2::PopulationRedrawn() {
     const TMatrixManager& model = *CurrentManager();
-    const bool moveTool = FMatrixPanelWidget->Forwarding() && FMatrixPanel.CellType() == TCellTool::Move();
+    const bool moveTool =
+        FMatrixPanelWidget->Forwarding() && FMatrixPanel.CellType() == TCellTool::Move();
     if (!FRecordingCommand && !moveTool)
         StatisticsOf(model).Edited(model);
     if (!FRecordingCommand)
@@ -396,5 +402,5 @@ void TForm2::ShowSelectionSize(int Rows, int Columns) {
         lbSelection->clear();
     else
         lbSelection->setText(
-            Translated(QStringLiteral("Selection: %1 x %2")).arg(Rows).arg(Columns));
+            Translated(QStringLiteral("Selection: %1 x %2")).arg(Columns).arg(Rows));
 }

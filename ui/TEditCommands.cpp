@@ -49,8 +49,8 @@ QImage PictureOf(const TMatrixPanel& Panel, const TCellRect& Selection) {
 
 } // namespace
 
-TEditCommands::TEditCommands(QMainWindow& Window, TMatrixPanel& Panel, TMatrixPanelWidget& PanelWidget,
-                             TWindowLinks Links)
+TEditCommands::TEditCommands(QMainWindow& Window, TMatrixPanel& Panel,
+                             TMatrixPanelWidget& PanelWidget, TWindowLinks Links)
     : QObject(&Window), FWindow(Window), FPanel(Panel), FLinks(std::move(Links)),
       FOverlay(new TEditOverlay(Panel, &PanelWidget)) {
     FOverlay->SetOnSelectionChanged(
@@ -61,30 +61,33 @@ TEditCommands::TEditCommands(QMainWindow& Window, TMatrixPanel& Panel, TMatrixPa
                          &TEditCommands::Undo1Click);
     Redo1 = CreateAction("Redo", "Redo1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                          &TEditCommands::Redo1Click);
-    Cut1 = CreateAction("Cut", "Cut1", QKeySequence(Qt::CTRL | Qt::Key_X),
-                        &TEditCommands::Cut1Click);
-    CopySelection1 = CreateAction("Copy", "CopySelection1",
-                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                  &TEditCommands::CopySelection1Click);
-    PasteSelection1 = CreateAction("Paste", "PasteSelection1",
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-                                   &TEditCommands::PasteSelection1Click);
+    Cut1 =
+        CreateAction("Cut", "Cut1", QKeySequence(Qt::CTRL | Qt::Key_X), &TEditCommands::Cut1Click);
+    CopySelection1 =
+        CreateAction("Copy", "CopySelection1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                     &TEditCommands::CopySelection1Click);
+    PasteSelection1 =
+        CreateAction("Paste", "PasteSelection1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+                     &TEditCommands::PasteSelection1Click);
     Delete1 = CreateAction("Delete", "Delete1", QKeySequence(Qt::Key_Delete),
                            &TEditCommands::Delete1Click);
     SelectAll1 = CreateAction("Select All", "SelectAll1", QKeySequence(Qt::CTRL | Qt::Key_A),
                               &TEditCommands::SelectAll1Click);
+    SelectNone1 =
+        CreateAction("Select None", "SelectNone1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+                     &TEditCommands::SelectNone1Click);
     FillActive1 = CreateAction("Fill with Active", "FillActive1", QKeySequence(),
                                &TEditCommands::FillActive1Click);
-    FillWall1 = CreateAction("Fill with Wall", "FillWall1", QKeySequence(),
-                             &TEditCommands::FillWall1Click);
-    RotateLeft1 = CreateAction("Rotate Left", "RotateLeft1",
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
-                               &TEditCommands::RotateLeft1Click);
+    FillWall1 =
+        CreateAction("Fill with Wall", "FillWall1", QKeySequence(), &TEditCommands::FillWall1Click);
+    RotateLeft1 =
+        CreateAction("Rotate Left", "RotateLeft1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                     &TEditCommands::RotateLeft1Click);
     RotateRight1 = CreateAction("Rotate Right", "RotateRight1", QKeySequence(Qt::CTRL | Qt::Key_R),
                                 &TEditCommands::RotateRight1Click);
-    FlipHorizontally1 = CreateAction("Flip Horizontally", "FlipHorizontally1",
-                                     QKeySequence(Qt::CTRL | Qt::Key_H),
-                                     &TEditCommands::FlipHorizontally1Click);
+    FlipHorizontally1 =
+        CreateAction("Flip Horizontally", "FlipHorizontally1", QKeySequence(Qt::CTRL | Qt::Key_H),
+                     &TEditCommands::FlipHorizontally1Click);
     FlipVertically1 = CreateAction("Flip Vertically", "FlipVertically1",
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
                                    &TEditCommands::FlipVertically1Click);
@@ -109,10 +112,10 @@ void TEditCommands::AddEditItems(QMenu& Edit) {
     Edit.addSeparator();
     Edit.addActions({Undo1, Redo1});
     Edit.addSeparator();
-    Edit.addActions({Cut1, CopySelection1, PasteSelection1, Delete1, SelectAll1});
+    Edit.addActions({Cut1, CopySelection1, PasteSelection1, Delete1, SelectAll1, SelectNone1});
     Edit.addSeparator();
-    Edit.addActions({FillActive1, FillWall1, RotateLeft1, RotateRight1, FlipHorizontally1,
-                     FlipVertically1});
+    Edit.addActions(
+        {FillActive1, FillWall1, RotateLeft1, RotateRight1, FlipHorizontally1, FlipVertically1});
     Edit.addSeparator();
     Edit.addAction(RandomFill1);
     UpdateActions();
@@ -127,6 +130,13 @@ bool TEditCommands::CancelPaste() {
     if (!FOverlay->Pasting())
         return false;
     FOverlay->CancelPaste();
+    return true;
+}
+
+bool TEditCommands::DropSelection() {
+    if (!FSelection)
+        return false;
+    SetSelection(std::nullopt);
     return true;
 }
 
@@ -178,8 +188,8 @@ void TEditCommands::RunInspectorWrite(const std::function<void()>& Write) {
         [&] {
             TEditReport report;
             report.Selection = FSelection.value_or(TCellRect{});
-            report.StaleDropped = FHistory.Edit(Model(), Write) ==
-                                  TEditHistory::TOutcome::StaleDropped;
+            report.StaleDropped =
+                FHistory.Edit(Model(), Write) == TEditHistory::TOutcome::StaleDropped;
             return report;
         },
         false);
@@ -218,15 +228,16 @@ void TEditCommands::SetSelection(const std::optional<TCellRect>& Selection) {
     FOverlay->SetSelection(FSelection);
     UpdateActions();
     if (FLinks.SelectionChanged)
-        FLinks.SelectionChanged(FSelection ? FSelection->Rows : 0, FSelection ? FSelection->Columns : 0);
+        FLinks.SelectionChanged(FSelection ? FSelection->Rows : 0,
+                                FSelection ? FSelection->Columns : 0);
 }
 
 void TEditCommands::UpdateActions() {
     if (FPanel.Manager() == nullptr || Undo1 == nullptr)
         return;
     const bool selected = FSelection.has_value();
-    for (QAction* action : {Cut1, CopySelection1, Delete1, FillActive1, FillWall1, RotateLeft1,
-                            RotateRight1, FlipHorizontally1, FlipVertically1})
+    for (QAction* action : {Cut1, CopySelection1, Delete1, SelectNone1, FillActive1, FillWall1,
+                            RotateLeft1, RotateRight1, FlipHorizontally1, FlipVertically1})
         action->setEnabled(selected);
     Undo1->setEnabled(FHistory.CanUndo(Model()));
     Redo1->setEnabled(FHistory.CanRedo(Model()));
@@ -296,6 +307,10 @@ void TEditCommands::SelectAll1Click() {
     FOverlay->setFocus();
 }
 
+void TEditCommands::SelectNone1Click() {
+    DropSelection();
+}
+
 void TEditCommands::FillActive1Click() {
     if (FSelection)
         RunEdit([this] { return FillSelection(FHistory, Model(), *FSelection, ccActive); });
@@ -362,8 +377,9 @@ void TEditCommands::RandomSeed1Click() {
         ShowMessage(FLinks.Translated(SeededText).arg(seed));
     } else {
         TApplication::ShowError(
-            FLinks.Translated(QStringLiteral("\"%1\" is not a seed: give a number from 0 to "
-                                             "18446744073709551615."))
+            FLinks
+                .Translated(QStringLiteral("\"%1\" is not a seed: give a number from 0 to "
+                                           "18446744073709551615."))
                 .arg(text));
     }
 }

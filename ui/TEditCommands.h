@@ -50,6 +50,8 @@ public:
     void AddSimulationItems(QMenu& Simulation);
     // Drops a paste that waits for its place; false when none waits.
     bool CancelPaste();
+    // Drops the selection; false when there is none.
+    bool DropSelection();
     // The tool of the Cell Type choice, of which Select is one.
     void ToolChosen(TCellTool Tool);
     // After every redraw of the panel.
@@ -78,6 +80,7 @@ private:
     void PasteSelection1Click();
     void Delete1Click();
     void SelectAll1Click();
+    void SelectNone1Click();
     void FillActive1Click();
     void FillWall1Click();
     void RotateLeft1Click();
@@ -115,6 +118,7 @@ private:
     QAction* PasteSelection1 = nullptr;
     QAction* Delete1 = nullptr;
     QAction* SelectAll1 = nullptr;
+    QAction* SelectNone1 = nullptr;
     QAction* FillActive1 = nullptr;
     QAction* FillWall1 = nullptr;
     QAction* RotateLeft1 = nullptr;

@@ -224,7 +224,8 @@ void TViewAndKeysTests::populationChartFollowsTheRunAndExportsItsCsv() {
     const QList<QPointF> points = chart->Lines().front()->points();
     QCOMPARE(points.size(), 26);
     for (int generation = 0; generation <= 25; ++generation)
-        QCOMPARE(points[generation], QPointF(generation, statistics.Value(std::size_t(generation), 0)));
+        QCOMPARE(points[generation],
+                 QPointF(generation, statistics.Value(std::size_t(generation), 0)));
 
     dialogs->Answers.push_back(folder.FilePath(QStringLiteral("population.csv")));
     Trigger(*window, "ExportStatistics1");
@@ -248,8 +249,7 @@ void TViewAndKeysTests::populationChartShowsColoniesOfAnEvolutionModel() {
     QCOMPARE(chart->Lines()[0]->name(), "Colonies");
     QCOMPARE(chart->Lines()[1]->name(), "Colony cells");
     const TMoveStatistics& statistics = window->Statistics();
-    QCOMPARE(chart->Lines()[1]->points().back(),
-             QPointF(12, statistics.Value(12, 1)));
+    QCOMPARE(chart->Lines()[1]->points().back(), QPointF(12, statistics.Value(12, 1)));
     QVERIFY(statistics.Value(12, 1) > 0);
 }
 
@@ -300,11 +300,20 @@ void TViewAndKeysTests::statusBarTellsGenerationCellAndSelection() {
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&PanelWidget(*window), &hover);
     QCOMPARE(LabelText(*window, "lbHoveredCell"), "Row 6, column 2: Wall");
+    // Width by height, as other programs write a size.
+    window->CurrentManager()->SetColumns(window->CurrentManager()->Rows() + 3);
     Trigger(*window, "SelectAll1");
     QCOMPARE(LabelText(*window, "lbSelection"), QStringLiteral("Selection: %1 x %2")
-                                                    .arg(window->CurrentManager()->Rows())
-                                                    .arg(window->CurrentManager()->Columns()));
-    window->ShowSelectionSize(0, 0);
+                                                    .arg(window->CurrentManager()->Columns())
+                                                    .arg(window->CurrentManager()->Rows()));
+    // Escape drops the selection where no run is going, as Select None does.
+    PressKey(*window, Qt::Key_Escape);
+    QCOMPARE(LabelText(*window, "lbSelection"), "");
+    auto* selectNone = window->findChild<QAction*>(QStringLiteral("SelectNone1"));
+    QVERIFY(!selectNone->isEnabled());
+    Trigger(*window, "SelectAll1");
+    QVERIFY(selectNone->isEnabled());
+    Trigger(*window, "SelectNone1");
     QCOMPARE(LabelText(*window, "lbSelection"), "");
 }
 
@@ -331,8 +340,8 @@ void TViewAndKeysTests::keysRunTheSimulationCommands_data() {
     QTest::newRow("Space moves") << int(Qt::Key_Space) << 0 << qint64(3) << -1;
     QTest::newRow("Backspace steps back") << int(Qt::Key_Backspace) << 0 << qint64(1) << 8;
     QTest::newRow("Home returns to the first state") << int(Qt::Key_Home) << 0 << qint64(0) << 1;
-    QTest::newRow("Ctrl+Delete clears") << int(Qt::Key_Delete) << int(Qt::ControlModifier)
-                                        << qint64(0) << 0;
+    QTest::newRow("Ctrl+Delete clears")
+        << int(Qt::Key_Delete) << int(Qt::ControlModifier) << qint64(0) << 0;
 }
 
 void TViewAndKeysTests::keysRunTheSimulationCommands() {
@@ -364,8 +373,8 @@ void TViewAndKeysTests::textFieldsKeepTheirKeys() {
     for (QWidget* field : std::initializer_list<QWidget*>{comments, inspector, delay}) {
         field->setFocus();
         QVERIFY(field->hasFocus());
-        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Return,
-                                  Qt::Key_Escape})
+        for (const Qt::Key key :
+             {Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Return, Qt::Key_Escape})
             PressKey(*window, key);
         QCOMPARE(window->Statistics().Generation(), 0);
         QVERIFY(!window->Running());
