@@ -172,8 +172,12 @@ bool TMatrixManager::GridEqualsFirstMatrix() const {
 // Returns to the entry before the last one, decoded as its text would be.
 // When the entry holds a grid of the current dimensions it is written
 // straight into the grid, and the last entry goes before the redraw.
+bool TMatrixManager::CanMoveBack() const {
+    return FHistory.Count() >= 2;
+}
+
 void TMatrixManager::MoveBack() {
-    if (FHistory.Count() < 2)
+    if (!CanMoveBack())
         return;
     const std::size_t previous = FHistory.Count() - 2;
     FMoveCount = FHistory.MoveNumber(previous);

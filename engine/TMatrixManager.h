@@ -88,6 +88,8 @@ public:
     virtual void ClearMatrix(bool KeepHistory);
     virtual void DoMove();
     void MoveBack();
+    // Whether MoveBack has an earlier history entry to return to.
+    bool CanMoveBack() const;
     void SetFirstMatrix(std::string_view Value);
     const std::string& FirstMatrix() const { return FFirstMatrix; }
     std::int32_t MoveCount() const { return FMoveCount; }

@@ -1,15 +1,15 @@
 #include "Main.h"
 
-#include "CellTypeTools.h"
 #include "About.h"
+#include "CellTypeTools.h"
 #include "CounterTexts.h"
 #include "DataFolders.h"
 #include "ModelFileKind.h"
 #include "PatternFormats.h"
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
-#include "THelpViewer.h"
 #include "TEditCommands.h"
+#include "THelpViewer.h"
 #include "TMatrixPanelWidget.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -170,6 +171,24 @@ void TForm2::ShowCounters() {
     const TMatrixManager& model = *CurrentManager();
     lbMovesCount->setText(ToQString(MovesCounterText(model)));
     lbPixelsCount->setText(ToQString(ActivePixelsCounterText(model)));
+    UpdateBackCommand();
+}
+
+void TForm2::UpdateBackCommand() {
+    if (FBackButton == nullptr || SimBack1 == nullptr)
+        return;
+    const TMatrixManager& model = *CurrentManager();
+    const bool enabled = model.CanMoveBack();
+    const QString tip =
+        enabled ? Translated(QStringLiteral("Back to the previous move."))
+        : KindOf(model) == TModelKind::Tesserine
+            ? Translated(QStringLiteral("There is no earlier move to go back to."))
+            : Translated(QStringLiteral("Game of Life and Evolution models do not record their "
+                                        "moves, so there is nothing to go back to."));
+    FBackButton->setEnabled(enabled);
+    SimBack1->setEnabled(enabled);
+    FBackButton->setToolTip(tip);
+    SimBack1->setToolTip(tip);
 }
 
 // Properties that change no cell show at once all the same: the centre

@@ -151,6 +151,8 @@ private:
     // Simulation controls.
     void ButtonGroup1Items0Click();
     void ButtonGroup1Items4Click();
+    // Back is enabled only where it can act, and its tip says why not.
+    void UpdateBackCommand();
     void ButtonGroup1Items2Click();
     void ButtonGroup1Items1Click();
     void actRunExecute();
@@ -341,6 +343,7 @@ private:
     TAnchorPanel* pnlEditor = nullptr;
     TButtonGroup* ButtonGroup1 = nullptr;
     QPushButton* FRunButton = nullptr;
+    QPushButton* FBackButton = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* lbMovesCount = nullptr;
     QLabel* Label5 = nullptr;

@@ -188,11 +188,11 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     lbMovesCount = CreateLabel(QStringLiteral("0"), QStringLiteral("lbMovesCount"));
     Label5 = CreateLabel(QStringLiteral("Active Pixels:"), QStringLiteral("Label5"));
     lbPixelsCount = CreateLabel(QStringLiteral("0"), QStringLiteral("lbPixelsCount"));
-    rgCellTypes = new TRadioGroup(QStringLiteral("Cell Type"),
-                                  {QStringLiteral("Empty"), QStringLiteral("Active"),
-                                   QStringLiteral("Wall"), QStringLiteral("Move"),
-                                   QStringLiteral("Select")},
-                                  pnlEditor);
+    rgCellTypes =
+        new TRadioGroup(QStringLiteral("Cell Type"),
+                        {QStringLiteral("Empty"), QStringLiteral("Active"), QStringLiteral("Wall"),
+                         QStringLiteral("Move"), QStringLiteral("Select")},
+                        pnlEditor);
     rgCellTypes->setObjectName(QStringLiteral("rgCellTypes"));
     FInspector = new TPropertyInspector(pnlEditor);
     FInspector->setObjectName(QStringLiteral("FInspector"));
@@ -222,7 +222,8 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
 void TForm2::CreateButtons() {
     connect(ButtonGroup1->AddButton(QStringLiteral("Move")), &QPushButton::clicked, this,
             Guarded(this, &TForm2::ButtonGroup1Items0Click));
-    connect(ButtonGroup1->AddButton(QStringLiteral("Back")), &QPushButton::clicked, this,
+    FBackButton = ButtonGroup1->AddButton(QStringLiteral("Back"));
+    connect(FBackButton, &QPushButton::clicked, this,
             Guarded(this, &TForm2::ButtonGroup1Items4Click));
     connect(ButtonGroup1->AddButton(QStringLiteral("First")), &QPushButton::clicked, this,
             Guarded(this, &TForm2::ButtonGroup1Items2Click));

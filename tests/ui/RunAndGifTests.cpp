@@ -33,6 +33,7 @@ private slots:
     void showingAModelAtItsFirstStateEndsTheRun();
     void closingTheWindowEndsTheRun();
     void firstAndClearRestoreTheGrid();
+    void backIsEnabledOnlyWhereItCanAct();
     void clearShowsTheResetMoveCounter();
     void commandDuringAPauseEndsTheRunAtTheFirstState();
     void fastRunRecordsEveryRedrawAndShowsExactCounters();
@@ -236,6 +237,33 @@ void TRunAndGifTests::firstAndClearRestoreTheGrid() {
     QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
     Click(Button(*window, "Clear"));
     QCOMPARE(LabelText(*window, "lbPixelsCount"), QStringLiteral("0"));
+}
+
+// Back and its menu item are disabled where there is nothing to go back to,
+// and their tip says why: a Tesserine model at its first state, and a Game
+// of Life model after any number of moves, as it records none.
+void TRunAndGifTests::backIsEnabledOnlyWhereItCanAct() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    auto* menuItem = window->findChild<QAction*>(QStringLiteral("SimBack1"));
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetCellCode(10, 10, ccActive);
+    model.SetFirstMatrix(model.PixelsMatrix());
+    Click(Button(*window, "Move"));
+    QVERIFY(Button(*window, "Back")->isEnabled());
+    QVERIFY(menuItem->isEnabled());
+    Click(Button(*window, "Back"));
+    QVERIFY(!Button(*window, "Back")->isEnabled());
+    QVERIFY(!menuItem->isEnabled());
+    QCOMPARE(Button(*window, "Back")->toolTip(),
+             QStringLiteral("There is no earlier move to go back to."));
+
+    Trigger(*window, "GameOfLife1");
+    window->CurrentManager()->SetCellCode(1, 1, ccActive);
+    for (int move = 0; move < 3; ++move)
+        Click(Button(*window, "Move"));
+    QVERIFY(!Button(*window, "Back")->isEnabled());
+    QVERIFY(Button(*window, "Back")->toolTip().startsWith(QStringLiteral("Game of Life")));
 }
 
 void TRunAndGifTests::clearShowsTheResetMoveCounter() {
@@ -585,4 +613,3 @@ void TRunAndGifTests::compactAnimationCodesTheNextRecording() {
 TESSERINE_WINDOW_TEST_MAIN(TRunAndGifTests)
 
 #include "RunAndGifTests.moc"
-
