@@ -171,12 +171,16 @@ void TEvolution::RebuildMatrix() {
 
 // Colonies of every size are counted, the largest as well; the text lists
 // the counts from the smallest size present to the largest.
-std::string TEvolution::ColonyStatistics() const {
+std::map<int, int> TEvolution::ColonyCountsBySize() const {
     std::map<int, int> countsBySize;
     for (const std::unique_ptr<TLiveObject>& colony : FColonies)
         ++countsBySize[colony->CellCount()];
+    return countsBySize;
+}
+
+std::string TEvolution::ColonyStatistics() const {
     std::string text;
-    for (const auto& [size, count] : countsBySize) {
+    for (const auto& [size, count] : ColonyCountsBySize()) {
         if (!text.empty())
             text += '/';
         text += std::to_string(count);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,11 @@ public:
 
     std::vector<TLiveObject*> NeighbourColonies(int Row, int Col) const;
     void RebuildMatrix();
+    // "74/76/25/1": the number of colonies of each size, the smallest size
+    // first (ColonyCountsBySize gives the sizes too).
     std::string ColonyStatistics() const;
+    // How many colonies there are of each size, by size in cells.
+    std::map<int, int> ColonyCountsBySize() const;
 
     const std::vector<std::unique_ptr<TLiveObject>>& Colonies() const { return FColonies; }
     void SetRandomSource(TRandomSource Source);

@@ -9,6 +9,7 @@
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
 #include "TEditCommands.h"
+#include "TEvolution.h"
 #include "THelpViewer.h"
 #include "TMatrixPanelWidget.h"
 #include "TModelListBox.h"
@@ -171,7 +172,21 @@ void TForm2::ShowCounters() {
     const TMatrixManager& model = *CurrentManager();
     lbMovesCount->setText(ToQString(MovesCounterText(model)));
     lbPixelsCount->setText(ToQString(ActivePixelsCounterText(model)));
+    lbPixelsCount->setToolTip(PixelsCountTip(model));
     UpdateBackCommand();
+}
+
+// An Evolution model's counter ("74/76/25/1") counts colonies by size; the
+// tip names the sizes.
+QString TForm2::PixelsCountTip(const TMatrixManager& Model) const {
+    const auto* evolution = dynamic_cast<const TEvolution*>(&Model);
+    if (evolution == nullptr)
+        return {};
+    QString tip = Translated(QStringLiteral("Colonies of each size, the smallest first:"));
+    for (const auto& [size, count] : evolution->ColonyCountsBySize())
+        tip +=
+            QLatin1Char('\n') + Translated(QStringLiteral("%1 of %2 cells")).arg(count).arg(size);
+    return tip;
 }
 
 void TForm2::UpdateBackCommand() {

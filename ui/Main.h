@@ -153,6 +153,7 @@ private:
     void ButtonGroup1Items4Click();
     // Back is enabled only where it can act, and its tip says why not.
     void UpdateBackCommand();
+    QString PixelsCountTip(const TMatrixManager& Model) const;
     void ButtonGroup1Items2Click();
     void ButtonGroup1Items1Click();
     void actRunExecute();

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "TApplication.h"
 #include "TButtonGroup.h"
+#include "TEvolution.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TextConversion.h"
@@ -264,6 +265,17 @@ void TRunAndGifTests::backIsEnabledOnlyWhereItCanAct() {
         Click(Button(*window, "Move"));
     QVERIFY(!Button(*window, "Back")->isEnabled());
     QVERIFY(Button(*window, "Back")->toolTip().startsWith(QStringLiteral("Game of Life")));
+
+    // An Evolution model's counter names the sizes it counts in its tip.
+    Trigger(*window, "Evolution2");
+    for (int move = 0; move < 20; ++move)
+        Click(Button(*window, "Move"));
+    const auto* evolution = dynamic_cast<const TEvolution*>(window->CurrentManager());
+    QVERIFY(evolution != nullptr);
+    QString tip = QStringLiteral("Colonies of each size, the smallest first:");
+    for (const auto& [size, count] : evolution->ColonyCountsBySize())
+        tip += QStringLiteral("\n%1 of %2 cells").arg(count).arg(size);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbPixelsCount"))->toolTip(), tip);
 }
 
 void TRunAndGifTests::clearShowsTheResetMoveCounter() {
