@@ -140,6 +140,9 @@ void TForm2::SetCurrentManager(TMatrixManager* Model) {
 
 // Runs after every redraw of the panel.
 void TForm2::MatrixChanged() {
+    // The population first, so that the counters show the generation of this
+    // redraw.
+    PopulationRedrawn();
     if (FRunMoveUnderway)
         FViewPacer.RunRedrawn();
     else
@@ -150,7 +153,6 @@ void TForm2::MatrixChanged() {
         FInspector->RefreshValues();
     FGifSession.PanelRedrawn();
     ReportDroppedHistory();
-    PopulationRedrawn();
     FEditCommands->MatrixChanged();
 }
 
@@ -173,6 +175,12 @@ void TForm2::ShowCounters() {
     lbMovesCount->setText(ToQString(MovesCounterText(model)));
     lbPixelsCount->setText(ToQString(ActivePixelsCounterText(model)));
     lbPixelsCount->setToolTip(PixelsCountTip(model));
+    // A command's move is recorded after its redraw: the generation is then
+    // shown when it is.
+    if (FRecordingCommand)
+        FGenerationDue = true;
+    else
+        ShowGeneration();
     UpdateBackCommand();
 }
 

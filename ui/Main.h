@@ -154,6 +154,7 @@ private:
     // Back is enabled only where it can act, and its tip says why not.
     void UpdateBackCommand();
     QString PixelsCountTip(const TMatrixManager& Model) const;
+    void ShowGeneration();
     void ButtonGroup1Items2Click();
     void ButtonGroup1Items1Click();
     void actRunExecute();
@@ -345,6 +346,9 @@ private:
     TButtonGroup* ButtonGroup1 = nullptr;
     QPushButton* FRunButton = nullptr;
     QPushButton* FBackButton = nullptr;
+    // The counters were shown; the status bar's generation follows once the
+    // move is recorded.
+    bool FGenerationDue = false;
     QLabel* Label1 = nullptr;
     QLabel* lbMovesCount = nullptr;
     QLabel* Label5 = nullptr;

@@ -358,15 +358,23 @@ void TForm2::ForgetPopulation(const TMatrixManager& Model) {
     ShowPopulation(true);
 }
 
-// A run may make thousands of moves a second: the status bar and the chart
-// then follow a few times a second, and exactly once the run ends.
+void TForm2::ShowGeneration() {
+    lbGeneration->setText(Translated(QStringLiteral("Generation: %1"))
+                              .arg(StatisticsOf(*CurrentManager()).Generation()));
+    FGenerationDue = false;
+}
+
+// A run may make thousands of moves a second: the chart then follows a few
+// times a second, and exactly once the run ends. The generation is shown
+// whenever the counters beside the grid were (which may be before the move
+// is recorded here), so that the two never disagree on screen.
 void TForm2::ShowPopulation(bool Exact) {
+    const TMoveStatistics& statistics = StatisticsOf(*CurrentManager());
+    if (Exact || FGenerationDue)
+        ShowGeneration();
     if (!Exact && FPopulationShown.isValid() && FPopulationShown.elapsed() < PopulationInterval)
         return;
     FPopulationShown.start();
-    const TMoveStatistics& statistics = StatisticsOf(*CurrentManager());
-    lbGeneration->setText(
-        Translated(QStringLiteral("Generation: %1")).arg(statistics.Generation()));
     if (dkPopulation->isHidden())
         return;
     std::vector<QString> names;

@@ -38,6 +38,7 @@ private slots:
     void clearShowsTheResetMoveCounter();
     void commandDuringAPauseEndsTheRunAtTheFirstState();
     void fastRunRecordsEveryRedrawAndShowsExactCounters();
+    void fastRunShowsTheSameMoveBesideTheGridAndInTheStatusBar();
     void draggedRunButtonKeepsItsBinding();
     void gifCommandsFollowTheModeTable_data();
     void gifCommandsFollowTheModeTable();
@@ -382,6 +383,41 @@ void TRunAndGifTests::fastRunRecordsEveryRedrawAndShowsExactCounters() {
     QCOMPARE(afterClear, (QStringList{"0", "0"}));
     QCOMPARE(counters(), exact());
     QCOMPARE(WorkingFrames(*window), 1 + redraws);
+}
+
+// The Moves counter and the status bar's generation are shown at the same
+// moments of a fast run, so they never disagree (a Tesserine model counts
+// its moves from its first state, as the status bar does here).
+void TRunAndGifTests::fastRunShowsTheSameMoveBesideTheGridAndInTheStatusBar() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetRows(40);
+    model.SetColumns(40);
+    model.SetCellCode(20, 20, ccActive);
+    model.SetCellCode(20, 21, ccActive);
+    model.SetFirstMatrix(model.PixelsMatrix());
+    QPushButton* run = Button(*window, "Run!");
+    TRunWatchdog watchdog(*window);
+    QStringList seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, window.get(), [&] {
+        const QString moves = LabelText(*window, "lbMovesCount");
+        if (LabelText(*window, "lbGeneration") != QStringLiteral("Generation: %1").arg(moves))
+            seen.append(moves + QStringLiteral(" / ") + LabelText(*window, "lbGeneration"));
+        if (model.MoveCount() > 2000 || !seen.isEmpty()) {
+            look.stop();
+            Click(Button(*window, "Stop"));
+        }
+    });
+    Later([&] {
+        for (int press = 1; press < 5; ++press)
+            Click(run);
+        look.start(5);
+    });
+    Click(run);
+    QVERIFY(!watchdog.Fired);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QStringLiteral(", "))));
 }
 
 // Dragging Run onto Move puts it first; it still runs and shows "Faster",
