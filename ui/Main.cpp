@@ -70,6 +70,9 @@ TForm2::TForm2()
     FormCreate();
     AboutBox = new TAboutBox(this);
     FHelpViewer = new THelpViewer(this);
+    // As showing a model from a list ends: its comments, and the inspector
+    // without the Name row.
+    ApplyLanguage(FLanguageFile);
 }
 
 // The widgets go first, while the models they show still exist.

@@ -108,6 +108,7 @@ void TForm2::ReadFileAsOpened(const std::string& FileName) {
     FUnlistedModels.pop_back();
     ListBoxOf(KindOf(*owned)).AddModel(std::move(owned));
     HighlightShownModel();
+    ApplyLanguage(FLanguageFile);
 }
 
 // A model read whole joins the end of its kind's list and is shown.

@@ -42,6 +42,7 @@ private slots:
     void newModel();
     void openModel_data();
     void openModel();
+    void startAndOpenShowTheModelsCommentsWithoutANameRow();
     void saveModel_data();
     void saveModel();
     void cancelledDialogsChangeNothing();
@@ -223,7 +224,8 @@ void TMainWindowTests::startsWithTheSampleLibraries() {
     QCOMPARE(first->FirstMatrix(), first->PixelsMatrix());
     QCOMPARE(LabelText(*window, "lbMovesCount"), QStringLiteral("0"));
     QCOMPARE(LabelText(*window, "lbPixelsCount"), QString::number(first->ActivePixelsCount()));
-    QVERIFY(InspectorRow(Inspector(*window), "Name") >= 0);
+    // The Name row, empty for every model, is hidden from the start.
+    QCOMPARE(InspectorRow(Inspector(*window), "Name"), -1);
     QCOMPARE(CellTypes(*window).ItemIndex(), 3);
     const auto* panel = window->findChild<TMatrixPanelWidget*>(QStringLiteral("FMatrixPanel"));
     QCOMPARE(panel->size(), QSize(490, 490));
@@ -381,14 +383,14 @@ void TMainWindowTests::saveModel_data() {
     QTest::addColumn<int>("kind");
 
     QTest::newRow("Tesserine") << "Tesserine2"
-                               << "Tesserine|*.tsn|" + WrittenPatterns
-                               << "*.tsn" << int(TModelKind::Tesserine);
+                               << "Tesserine|*.tsn|" + WrittenPatterns << "*.tsn"
+                               << int(TModelKind::Tesserine);
     QTest::newRow("Evolution") << "Evolution2"
                                << "Evolution|*.evo"
                                << "*.evo" << int(TModelKind::Evolution);
     QTest::newRow("Game Of Life") << "GameOfLife1"
-                                  << "Game Of Life|*.gl|" + WrittenPatterns
-                                  << "*.gl" << int(TModelKind::GameOfLife);
+                                  << "Game Of Life|*.gl|" + WrittenPatterns << "*.gl"
+                                  << int(TModelKind::GameOfLife);
 }
 
 void TMainWindowTests::saveModel() {
@@ -603,6 +605,31 @@ void TMainWindowTests::inspectorEditsShowAtOnceWithoutAFrame() {
                  QStringLiteral("a new comment"));
 
     QCOMPARE(int(window->GifRecorder().WorkingGif()->FrameList.size()), 1);
+}
+
+// The model shown at start and a model opened from a file show their
+// comments and the inspector without its Name row at once, as a model
+// picked from a list does.
+void TMainWindowTests::startAndOpenShowTheModelsCommentsWithoutANameRow() {
+    TTemporaryCurrentDirectory folder;
+    for (const QString& name :
+         {QStringLiteral("Tesserine/First.tsn"), QStringLiteral("Opened.gl")}) {
+        std::unique_ptr<TMatrixManager> model = CreateModel(
+            name.endsWith(QStringLiteral(".gl")) ? TModelKind::GameOfLife : TModelKind::Tesserine);
+        model->SetComments({ToStdString(name) + " comment"});
+        QDir().mkpath(QFileInfo(folder.FilePath(name)).path());
+        SaveModelFile(*model, ToStdString(folder.FilePath(name)));
+    }
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    const auto* comments = window->findChild<QPlainTextEdit*>(QStringLiteral("mComments"));
+    QCOMPARE(comments->toPlainText(), QStringLiteral("Tesserine/First.tsn comment"));
+    QCOMPARE(InspectorRow(Inspector(*window), QStringLiteral("Name")), -1);
+
+    dialogs->Answers.push_back(folder.FilePath(QStringLiteral("Opened.gl")));
+    Trigger(*window, "Open1");
+    QCOMPARE(comments->toPlainText(), QStringLiteral("Opened.gl comment"));
+    QCOMPARE(InspectorRow(Inspector(*window), QStringLiteral("Name")), -1);
 }
 
 // Active tool: a press and a drag across two neighbouring cells make three
