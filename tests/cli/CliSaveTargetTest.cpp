@@ -34,6 +34,28 @@ TEST_F(CliSaveTarget, GifToStandardOutputFeedsThePipe) {
     EXPECT_EQ(DecodeGif(process.Output).Frames.size(), 3u);
 }
 
+// The names lead through /proc/self/fd/1 to the log itself, which a
+// replacement would destroy with the lines before.
+TEST_F(CliSaveTarget, SaveToStandardOutputAppendsToTheLog) {
+    const auto log = FFolder.WriteFile("log.txt", "earlier\n");
+    const TCliProcess process = TCliProcess::RunAppendingTo(
+        {"Cross.tsn", "--stats", "--save", "/dev/stdout"}, FFolder.Path(), log);
+    EXPECT_EQ(process.Status, 0) << process.Errors;
+    EXPECT_EQ(ReadFileBytes(log), "earlier\n0\t5\n" + CrossText);
+}
+
+TEST_F(CliSaveTarget, GifToADescriptorAppendsToTheLog) {
+    for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        const auto log = FFolder.WriteFile("log.gif", "earlier\n");
+        const TCliProcess process = TCliProcess::RunAppendingTo(
+            {"Cross.tsn", "--moves", "2", "--gif", name}, FFolder.Path(), log);
+        ASSERT_EQ(process.Status, 0) << name << ": " << process.Errors;
+        const std::string written = ReadFileBytes(log);
+        ASSERT_TRUE(written.starts_with("earlier\n")) << name;
+        EXPECT_EQ(DecodeGif(written.substr(8)).Frames.size(), 3u) << name;
+    }
+}
+
 TEST_F(CliSaveTarget, DeviceIsWrittenAndStaysADevice) {
     struct stat before {};
     ASSERT_EQ(::stat("/dev/null", &before), 0);

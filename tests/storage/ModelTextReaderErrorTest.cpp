@@ -37,6 +37,18 @@ TEST_P(ModelTextErrors, ReportsTheExactMessage) {
 
 const std::string LongLine(5000, 'a');
 
+// A grid text of Cells Active cells in lines of 64, as the writer splits it,
+// so that it is read packed.
+std::string GridPieces(int Cells) {
+    std::string pieces;
+    for (int written = 0; written < Cells; written += 64) {
+        if (written > 0)
+            pieces += " +\r\n    ";
+        pieces += "'" + std::string(std::size_t(std::min(64, Cells - written)), '1') + "'";
+    }
+    return pieces;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ModelTextErrors,
     testing::Values(
@@ -140,6 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error reading TTesserine.Columns: Invalid property value"},
         TErrorCase{"ZeroPixelSize", Block("  PixelSize = 0\r\n"),
                    "Error reading TTesserine.PixelSize: Invalid property value"},
+        TErrorCase{"GridOneCellShort", Block("  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '102'\r\n"),
+                   "Error reading TTesserine.PixelsMatrix: Invalid property value"},
+        TErrorCase{"GridWithANine", Block("  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '1092'\r\n"),
+                   "Error reading TTesserine.PixelsMatrix: Invalid property value"},
+        TErrorCase{"DefaultGridOfNines", Block("  PixelsMatrix = '9999'\r\n"),
+                   "Error reading TTesserine.PixelsMatrix: Invalid property value"},
+        TErrorCase{"LongGridOneCellShort",
+                   Block("  Rows = 100\r\n  Columns = 100\r\n  PixelsMatrix = " +
+                         GridPieces(9999) + "\r\n"),
+                   "Error reading TTesserine.PixelsMatrix: Invalid property value"},
         TErrorCase{"NameNoIdentifier", Block("  Name = '1st'\r\n"),
                    "Error reading TTesserine.Name: ''1st'' is not a valid component name"}),
     [](const testing::TestParamInfo<TErrorCase>& Info) { return Info.param.Name; });
