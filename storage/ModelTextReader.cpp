@@ -1,5 +1,6 @@
 #include "ModelText.h"
 
+#include "CommentLimits.h"
 #include "EStorageError.h"
 #include "EngineLimits.h"
 #include "EscapedText.h"
@@ -127,6 +128,13 @@ void CheckGridText(const TMatrixManager& Model, const TParsedValue& Value) {
         RaiseInvalidValue();
 }
 
+// A caption of digits alone arrives packed.
+void CheckCaption(const TParsedValue& Value) {
+    const std::size_t bytes = Value.Packed ? std::size_t(Value.Cells.Length()) : Value.Text.size();
+    if (std::optional<std::string> excess = CaptionExcess(bytes))
+        throw TLineError{std::move(*excess)};
+}
+
 // Left and Top keep the low 16 bits of the value, as the design position
 // they come from is two 16-bit halves. A grid read packed goes to the model
 // packed.
@@ -134,6 +142,8 @@ void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment, TPars
     if (const TPublishedProperty* property = FindPublishedProperty(Model, Segment)) {
         if (property->Name == "PixelsMatrix")
             CheckGridText(Model, Value);
+        if (property->Name == "Caption")
+            CheckCaption(Value);
         if (Value.Packed && property->Name == "PixelsMatrix") {
             Model.SetPixelsMatrix(Value.Cells);
             return;

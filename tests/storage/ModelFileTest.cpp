@@ -104,6 +104,27 @@ TEST_F(ModelFile, DamagedEvolutionGridIsAnError) {
               "Error reading TEvolution.PixelsMatrix: Invalid property value");
 }
 
+// What is saved must open again, so a caption or comments past the reader's
+// bounds are refused with its reasons before anything is written.
+TEST_F(ModelFile, SaveRefusesWhatTheReaderWouldRefuse) {
+    const auto file = FFolder.WriteFile("kept.tsn", "the user's old content");
+    const std::string refused = "Cannot create file \"" + file.string() + "\". ";
+    TTesserine model;
+    model.SetCaption(std::string(EngineLimits::MaxCaptionBytes + 1, 'n'));
+    EXPECT_EQ(MessageOf([&] { SaveModelFile(model, file.string()); }),
+              refused + "Caption too long (the limit is 4096 bytes)");
+    model.SetCaption("");
+    model.SetComments({std::string(EngineLimits::MaxCommentBytes, 'c'), "c"});
+    EXPECT_EQ(MessageOf([&] { SaveModelFile(model, file.string()); }),
+              refused + "Comments too long (the limit is 4194304 bytes)");
+    EXPECT_EQ(ReadFileBytes(file), "the user's old content");
+    model.SetComments(std::vector<std::string>(EngineLimits::MaxCommentLines));
+    SaveModelFile(model, file.string());
+    TTesserine read;
+    LoadModelFile(read, file.string());
+    EXPECT_EQ(read.Comments().size(), EngineLimits::MaxCommentLines);
+}
+
 TEST_F(ModelFile, FailedSaveLeavesTheOldFileAsItWas) {
     const auto file = FFolder.WriteFile("kept.tsn", "the user's old content");
     TTesserine model;
