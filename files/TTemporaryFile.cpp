@@ -77,7 +77,8 @@ extern "C" void RemovePendingFileAndEnd(int Signal) {
     ::raise(Signal);
 }
 
-// Ctrl+C, a kill, a closed terminal and Ctrl+\\ all end the process.
+// Ctrl+C, a kill, a hang-up of the terminal and the quit key all end the
+// process.
 constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // While one of the signals is handled the others wait, so a second one cannot

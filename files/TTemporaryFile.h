@@ -33,7 +33,7 @@ private:
     bool FMoved = false;
 };
 
-// Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT remove the new file of a save in progress, then end
-// the process as the signal would have ended it. A signal that the process
-// ignores stays ignored. The command-line tool calls it once at its start.
+// Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT remove the new file of a save in
+// progress, then end the process as the signal would have ended it. A signal
+// that the process ignores stays ignored. The command-line tool calls it once at its start.
 void RemoveTemporaryFileOnSignals();

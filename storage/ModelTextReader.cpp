@@ -123,8 +123,9 @@ void CheckGridText(const TMatrixManager& Model, const TParsedValue& Value) {
     const TBitGrid& grid = Model.Grid();
     if (Value.Kind != TParsedValue::TKind::String)
         return;
-    if (Value.Packed ? Value.Cells.Length() < grid.CellCount()
-                     : !Value.Text.empty() && grid.FirstInvalidPosition(Value.Text) < grid.CellCount())
+    if (Value.Packed
+            ? Value.Cells.Length() < grid.CellCount()
+            : !Value.Text.empty() && grid.FirstInvalidPosition(Value.Text) < grid.CellCount())
         RaiseInvalidValue();
 }
 

@@ -136,8 +136,9 @@ void TModelTextParser::ParseBody(TParsedModel& Model) {
 // times its size.
 void TModelTextParser::KeepProperty(TParsedModel& Model, TParsedProperty Property, int Line) {
     if (Model.Properties.size() == MaxPropertyLines)
-        throw EParserError(
-            "Too many property lines (the limit is " + std::to_string(MaxPropertyLines) + ")", Line);
+        throw EParserError("Too many property lines (the limit is " +
+                               std::to_string(MaxPropertyLines) + ")",
+                           Line);
     Model.Properties.push_back(std::move(Property));
 }
 

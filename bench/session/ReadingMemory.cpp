@@ -9,8 +9,8 @@
 //   reading_memory [file|paste FILE]
 #include "EStorageError.h"
 #include "ModelFile.h"
-#include "ModelText.h"
 #include "ModelOpening.h"
+#include "ModelText.h"
 #include "PatternClipboard.h"
 #include "PlaintextPattern.h"
 #include "RlePattern.h"
@@ -86,8 +86,7 @@ std::vector<TCase> Cases() {
         {"PlaintextCommentLines", "hostile.cells", [] { return Repeated("", "!\n", "O\n"); }},
         {"LifeCommentLines", "hostile.lif", [] { return Repeated("#Life 1.06\n", "#D\n", ""); }},
         {"MacrocellCommentLines", "hostile.mc", [] { return Repeated("[M2]\n", "#C\n", ""); }},
-        {"MCellCommentLines", "hostile.mcl",
-         [] { return Repeated("#MCell 4.20\n", "#D\n", ""); }},
+        {"MCellCommentLines", "hostile.mcl", [] { return Repeated("#MCell 4.20\n", "#D\n", ""); }},
         {"ModelCommentLines", "hostile.tsn",
          [] {
              return Repeated("object TTesserine\r\n  Comments.Strings = (\r\n", "    ''\r\n",
@@ -95,8 +94,8 @@ std::vector<TCase> Cases() {
          }},
         {"ModelPropertyLines", "hostile.gl",
          [] { return Repeated("object TGameOfLife\r\n", "  A = 1\r\n", "end\r\n"); }},
-        {"PastedCommentLines", "hostile-paste.txt",
-         [] { return Repeated("", "#C\n", "o!\n"); }, true},
+        {"PastedCommentLines", "hostile-paste.txt", [] { return Repeated("", "#C\n", "o!\n"); },
+         true},
         {"LargestRle", "largest.rle", [] { return RleTextOf(LargestModel()); }},
         {"LargestPlaintext", "largest.cells", [] { return PlaintextOf(LargestModel()); }},
         {"LargestModel", "largest.gl", [] { return ModelTextOf(LargestModel()); }},
@@ -172,10 +171,9 @@ bool MeasureCase(const TCase& Case, const fs::path& Folder) {
     const std::size_t peak = std::stoull(output.empty() ? "0" : output);
     const std::size_t allowed = 4 * size + AllowedBaseBytes;
     const bool kept = peak > 0 && peak <= allowed;
-    std::printf("%-22s %6.1f MB text  %7.1f MB peak  %7.1f MB allowed  %s  %s",
-                Case.Name, double(size) / Megabyte, double(peak) / Megabyte,
-                double(allowed) / Megabyte, kept ? "ok  " : "OVER",
-                output.substr(output.find(' ') + 1).c_str());
+    std::printf("%-22s %6.1f MB text  %7.1f MB peak  %7.1f MB allowed  %s  %s", Case.Name,
+                double(size) / Megabyte, double(peak) / Megabyte, double(allowed) / Megabyte,
+                kept ? "ok  " : "OVER", output.substr(output.find(' ') + 1).c_str());
     return kept;
 }
 

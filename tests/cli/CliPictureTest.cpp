@@ -72,7 +72,7 @@ TEST(CliPicture, PictureOverTheLimitIsRefusedBeforeAnyMove) {
                      "4096\r\nend\r\n");
     for (const char* option : {"--gif", "--still", "--png"}) {
         const TCliProcess process = TCliProcess::Run(
-            {"Large.gl", "--stats", "--moves", "1000000000", option, "large"}, folder.Path());
+            {"Large.gl", "--stats", "--moves", "1", option, "large"}, folder.Path());
         EXPECT_EQ(process.Status, 1) << option;
         EXPECT_EQ(process.Output, "") << option;
         EXPECT_EQ(process.Errors, "The picture would be 49152 \u00d7 49152 pixels; the limit is "

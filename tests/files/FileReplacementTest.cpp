@@ -259,8 +259,7 @@ TEST_F(FileReplacement, WritableFileInAReadOnlyFolderIsRefusedAndKept) {
     fs::permissions(file, fs::perms(0666));
     fs::permissions(FFolder.Path(), fs::perms(0555));
     const TFolderSnapshot before = SnapshotOf(FFolder.Path());
-    EXPECT_TRUE(
-        RefusedToNobody(file, "The folder does not allow the file to be replaced safely"));
+    EXPECT_TRUE(RefusedToNobody(file, "The folder does not allow the file to be replaced safely"));
     fs::permissions(FFolder.Path(), fs::perms::owner_all);
     EXPECT_EQ(SnapshotOf(FFolder.Path()), before);
 }

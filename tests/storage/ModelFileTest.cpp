@@ -98,7 +98,8 @@ TEST_F(ModelFile, FormatErrorsPassThrough) {
 
 TEST_F(ModelFile, DamagedEvolutionGridIsAnError) {
     const auto file = FFolder.WriteFile(
-        "damaged.evo", "object TEvolution\r\n  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '9999'\r\nend\r\n");
+        "damaged.evo",
+        "object TEvolution\r\n  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '9999'\r\nend\r\n");
     const auto model = CreateModel(TModelKind::Evolution);
     EXPECT_EQ(MessageOf([&] { LoadModelFile(*model, file.string()); }),
               "Error reading TEvolution.PixelsMatrix: Invalid property value");

@@ -152,15 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error reading TTesserine.Columns: Invalid property value"},
         TErrorCase{"ZeroPixelSize", Block("  PixelSize = 0\r\n"),
                    "Error reading TTesserine.PixelSize: Invalid property value"},
-        TErrorCase{"GridOneCellShort", Block("  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '102'\r\n"),
+        TErrorCase{"GridOneCellShort",
+                   Block("  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '102'\r\n"),
                    "Error reading TTesserine.PixelsMatrix: Invalid property value"},
-        TErrorCase{"GridWithANine", Block("  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '1092'\r\n"),
+        TErrorCase{"GridWithANine",
+                   Block("  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '1092'\r\n"),
                    "Error reading TTesserine.PixelsMatrix: Invalid property value"},
         TErrorCase{"DefaultGridOfNines", Block("  PixelsMatrix = '9999'\r\n"),
                    "Error reading TTesserine.PixelsMatrix: Invalid property value"},
         TErrorCase{"LongGridOneCellShort",
-                   Block("  Rows = 100\r\n  Columns = 100\r\n  PixelsMatrix = " +
-                         GridPieces(9999) + "\r\n"),
+                   Block("  Rows = 100\r\n  Columns = 100\r\n  PixelsMatrix = " + GridPieces(9999) +
+                         "\r\n"),
                    "Error reading TTesserine.PixelsMatrix: Invalid property value"},
         TErrorCase{"LongCaption",
                    Block("  Caption = '" + std::string(2000, 'n') + "' +\r\n    '" +
