@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
+
 #include <sys/stat.h>
 
 namespace {
@@ -54,6 +57,34 @@ TEST_F(CliSaveTarget, GifToADescriptorAppendsToTheLog) {
         ASSERT_TRUE(written.starts_with("earlier\n")) << name;
         EXPECT_EQ(DecodeGif(written.substr(8)).Frames.size(), 3u) << name;
     }
+}
+
+// The rename is recorded in the folder, which must reach the disk too. Seen
+// through strace, which lists the tool's system calls; the leak checker
+// cannot work under it.
+TEST_F(CliSaveTarget, FolderIsFlushedAfterTheRename) {
+    const std::filesystem::path trace = FFolder.Path() / "trace.txt";
+    const std::string command = "cd '" + FFolder.Path().string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e "
+                                "trace=openat,fsync,rename -o '" + trace.string() + "' '" +
+                                TESSERINE_CLI + "' Cross.tsn --save saved.tsn 2>/dev/null";
+    if (std::system(command.c_str()) != 0 || !std::filesystem::exists(trace))
+        GTEST_SKIP() << "strace cannot follow the tool here";
+    std::istringstream calls(ReadFileBytes(trace));
+    bool renamed = false;
+    std::string folderDescriptor;
+    bool flushed = false;
+    for (std::string line; std::getline(calls, line);) {
+        renamed = renamed || line.find("rename(") != std::string::npos;
+        if (renamed && line.find("O_DIRECTORY") != std::string::npos)
+            folderDescriptor = line.substr(line.rfind("= ") + 2);
+        if (!folderDescriptor.empty() &&
+            line.find("fsync(" + folderDescriptor + ")") != std::string::npos &&
+            line.ends_with("= 0"))
+            flushed = true;
+    }
+    EXPECT_TRUE(renamed);
+    EXPECT_TRUE(flushed) << ReadFileBytes(trace);
 }
 
 TEST_F(CliSaveTarget, DeviceIsWrittenAndStaysADevice) {
