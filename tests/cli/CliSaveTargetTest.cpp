@@ -66,8 +66,9 @@ TEST_F(CliSaveTarget, FolderIsFlushedAfterTheRename) {
     const std::filesystem::path trace = FFolder.Path() / "trace.txt";
     const std::string command = "cd '" + FFolder.Path().string() +
                                 "' && ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e "
-                                "trace=openat,fsync,rename -o '" + trace.string() + "' '" +
-                                TESSERINE_CLI + "' Cross.tsn --save saved.tsn 2>/dev/null";
+                                "trace=openat,fsync,rename -o '" +
+                                trace.string() + "' '" + TESSERINE_CLI +
+                                "' Cross.tsn --save saved.tsn 2>/dev/null";
     if (std::system(command.c_str()) != 0 || !std::filesystem::exists(trace))
         GTEST_SKIP() << "strace cannot follow the tool here";
     std::istringstream calls(ReadFileBytes(trace));
