@@ -5,6 +5,7 @@
 #include "EvolutionSeeding.h"
 #include "GridEditing.h"
 #include "ModelOpening.h"
+#include "PictureLimit.h"
 #include "PngPicture.h"
 #include "TGifSession.h"
 #include "TMatrixManager.h"
@@ -56,6 +57,8 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
     TGifSession gif(panel);
     gif.SetCompact(Options.Compact);
     const std::unique_ptr<TMatrixManager> model = OpenModelFile(Options.ModelFile);
+    if (Options.GifFile || Options.StillFile || Options.PngFile)
+        CheckPictureSize(*model);
     // Nothing here steps back.
     model->SetKeepsHistory(false);
     if (Options.Seed)

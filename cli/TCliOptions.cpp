@@ -1,6 +1,7 @@
 #include "TCliOptions.h"
 
 #include <charconv>
+#include <set>
 
 namespace {
 
@@ -80,13 +81,24 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
         Options.ModelFile = Argument;
 }
 
+// A second value would silently replace the first, so an option given twice
+// is refused rather than guessed at.
+void CheckGivenOnce(std::string_view Argument, std::set<std::string_view>& Given) {
+    if (Argument.starts_with("--") && !Given.insert(Argument).second)
+        throw EUsageError(std::string(Argument) + " can be given only once");
+}
+
 } // namespace
 
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
     TCliOptions options;
     TArgumentReader reader(Arguments);
-    while (!reader.AtEnd())
-        TakeArgument(reader.Take(), reader, options);
+    std::set<std::string_view> given;
+    while (!reader.AtEnd()) {
+        const std::string_view argument = reader.Take();
+        CheckGivenOnce(argument, given);
+        TakeArgument(argument, reader, options);
+    }
     if (options.Help)
         return options;
     if (options.ModelFile.empty())

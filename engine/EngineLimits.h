@@ -29,6 +29,16 @@ constexpr std::size_t MaxPatternFileBytes = std::size_t(64) << 20;
 // one) would still keep the reader busy for minutes. The largest model, a
 // 4096 x 4096 grid with its comments, takes about 20 MB of text.
 constexpr std::size_t MaxModelFileBytes = std::size_t(64) << 20;
+// Comments are notes on a model, a few lines as a rule, and the caption is
+// its name. Each comment line is a string of its own, costing some forty
+// bytes however short it is, so a file of nothing but comment lines could
+// claim ten times its size; these bounds keep comments to a few MiB, which
+// also keeps every model small enough to be written and read again. The
+// readers count lines and bytes as they go and stop at the first line past
+// a bound; a save refuses a model past them.
+constexpr std::size_t MaxCommentLines = 65536;
+constexpr std::size_t MaxCommentBytes = std::size_t(4) << 20;
+constexpr std::size_t MaxCaptionBytes = 4096;
 // The longest range of a rule that counts beyond the next cells, as Life
 // programs accept it. Its largest neighbourhood, 1001 x 1001 cells, still
 // keeps every count well within 32 bits.

@@ -53,12 +53,26 @@ void WriteDirectly(const TSaveTarget& Target, const std::string& FullPath,
     file.Close();
 }
 
+// A copy of the descriptor shares its position and its append mode, and
+// closing the copy leaves the descriptor itself open.
+void WriteThroughDescriptor(const TSaveTarget& Target, const std::string& FullPath,
+                            const TWriteContents& WriteContents) {
+    const int descriptor = ::fcntl(Target.Descriptor, F_DUPFD_CLOEXEC, 0);
+    if (descriptor < 0)
+        throw EFileReplaceError(FullPath, errno);
+    TOutputFile file(descriptor, FullPath);
+    WriteContents(file);
+    file.Close();
+}
+
 } // namespace
 
 void ReplaceFile(const std::string& FileName, const TWriteContents& WriteContents) {
     const std::string fullPath = FullPathOf(FileName);
     const TSaveTarget target = ResolveSaveTarget(FileName, fullPath);
-    if (target.WrittenDirectly)
+    if (target.Descriptor >= 0)
+        WriteThroughDescriptor(target, fullPath, WriteContents);
+    else if (target.WrittenDirectly)
         WriteDirectly(target, fullPath, WriteContents);
     else
         ReplaceRegularFile(target, fullPath, WriteContents);

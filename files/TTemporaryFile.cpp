@@ -77,7 +77,9 @@ extern "C" void RemovePendingFileAndEnd(int Signal) {
     ::raise(Signal);
 }
 
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM};
+// Ctrl+C, a kill, a hang-up of the terminal and the quit key all end the
+// process.
+constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // While one of the signals is handled the others wait, so a second one cannot
 // start its handler on top of the first and end the process in its place.
@@ -92,6 +94,17 @@ void RemovePendingFileOn(int Signal) {
     for (const int other : CleanupSignals)
         sigaddset(&action.sa_mask, other);
     ::sigaction(Signal, &action, nullptr);
+}
+
+// The rename lives in the folder: until the folder reaches the disk, a crash
+// can bring back the old file, or no file at all where none was before.
+void SyncFolder(const std::filesystem::path& Folder, const std::string& FullPath) {
+    const int descriptor =
+        ::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw EFileReplaceError(FullPath, errno);
+    TOutputFile folder(descriptor, FullPath);
+    folder.Close();
 }
 
 } // namespace
@@ -114,6 +127,7 @@ void TTemporaryFile::MoveTo(const std::filesystem::path& Target) {
     if (::rename(FPath.c_str(), Target.c_str()) != 0)
         throw EFileReplaceError(FOutput->FullPath(), errno);
     FMoved = true;
+    SyncFolder(std::filesystem::path(FPath).parent_path(), FOutput->FullPath());
 }
 
 void RemoveTemporaryFileOnSignals() {

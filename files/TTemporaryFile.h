@@ -23,8 +23,8 @@ public:
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
 
     TOutputFile& Output() { return *FOutput; }
-    // Closes the output, checking that every byte reached the disk, and
-    // renames the file over Target.
+    // Closes the output, checking that every byte reached the disk, renames
+    // the file over Target and flushes the folder that records the rename.
     void MoveTo(const std::filesystem::path& Target);
 
 private:
@@ -33,7 +33,7 @@ private:
     bool FMoved = false;
 };
 
-// Makes SIGINT and SIGTERM remove the new file of a save in progress, then end
-// the process as the signal would have ended it. A signal that the process
-// ignores stays ignored. The command-line tool calls it once at its start.
+// Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT remove the new file of a save in
+// progress, then end the process as the signal would have ended it. A signal
+// that the process ignores stays ignored. The command-line tool calls it once at its start.
 void RemoveTemporaryFileOnSignals();

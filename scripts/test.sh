@@ -11,6 +11,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTESSERINE_BUILD_TESTS=OFF -DTESSERINE_BUILD_BENCHMARKS=ON
 cmake --build build/release -j "$jobs"
 
+# Peak memory of reading the largest and the most hostile texts, measured in
+# the release build, within four times each text's size plus 150 MB.
+build/release/bench/session/reading_memory
+
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSERINE_SANITIZE=ON
 cmake --build build/test -j "$jobs"
 

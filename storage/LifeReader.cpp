@@ -37,6 +37,7 @@ private:
     void TakeBlockRow(std::string_view Line);
     void TakeCellLine(std::string_view Line);
     std::int64_t TakeCoordinate(std::string_view& Rest) const;
+    void TakeComment(std::string_view Text);
     [[noreturn]] void Raise(const std::string& Reason) const;
 
     TTextLines FLines;
@@ -78,7 +79,7 @@ void TLifeReader::TakeTagLine(std::string_view Line) {
     else if (!FPattern)
         return;
     else if (tag == 'D')
-        FPattern->Comments.emplace_back(CommentAfterTag(Line, 2));
+        TakeComment(CommentAfterTag(Line, 2));
     else if (tag == 'N')
         TakeRule({});
     else if (tag == 'R')
@@ -139,6 +140,11 @@ std::int64_t TLifeReader::TakeCoordinate(std::string_view& Rest) const {
     const bool negative = Rest.starts_with('-');
     Rest.remove_prefix(length);
     return negative ? -value : value;
+}
+
+void TLifeReader::TakeComment(std::string_view Text) {
+    if (std::optional<std::string> excess = FPattern->AddComment(std::string(Text)))
+        Raise(*excess);
 }
 
 void TLifeReader::Raise(const std::string& Reason) const {

@@ -75,7 +75,9 @@ void TMCellReader::TakeTagLine(std::string_view Line) {
     if (keyword == "L") {
         TakeRuns(value);
     } else if (keyword == "D") {
-        FPattern.Comments.emplace_back(CommentAfterTag(Line, 2));
+        if (std::optional<std::string> excess =
+                FPattern.AddComment(std::string(CommentAfterTag(Line, 2))))
+            Raise(*excess);
     } else if (SameText(keyword, "GAME")) {
         FGame = value;
     } else if (SameText(keyword, "RULE")) {

@@ -113,9 +113,11 @@ void TMacrocellReader::TakeTagLine(std::string_view Line) {
     const char tag = Line[1];
     const std::string_view text = CommentAfterTag(Line, 2);
     if (tag == 'N') {
-        FPattern.Caption = std::string(text);
+        if (const std::optional<std::string> excess = FPattern.SetCaption(std::string(text)))
+            Raise(*excess);
     } else if (tag == 'C' || tag == 'D') {
-        FPattern.Comments.emplace_back(text);
+        if (const std::optional<std::string> excess = FPattern.AddComment(std::string(text)))
+            Raise(*excess);
     } else if (tag == 'R') {
         const std::optional<TPatternRule> rule = ParsePatternRule(Trimmed(text));
         if (!rule)

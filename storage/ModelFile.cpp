@@ -1,11 +1,13 @@
 #include "ModelFile.h"
 
+#include "CommentLimits.h"
 #include "EFileReplaceError.h"
 #include "EStorageError.h"
 #include "EngineLimits.h"
 #include "FileReplacement.h"
 #include "GzipText.h"
 #include "ModelText.h"
+#include "TMatrixManager.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -111,7 +113,15 @@ void LoadModelFile(TMatrixManager& Model, const std::string& FileName) {
 }
 
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName) {
-    SaveTextFile(ModelTextOf(Model), FileName);
+    CheckSavedComments(Model, FileName);
+    const std::string text = ModelTextOf(Model);
+    CheckSavedLength(text.size(), FileName, EngineLimits::MaxModelFileBytes);
+    SaveTextFile(text, FileName);
+}
+
+void CheckSavedComments(const TMatrixManager& Model, const std::string& FileName) {
+    if (const std::optional<std::string> excess = CommentExcess(Model.Caption(), Model.Comments()))
+        throw EFileCreateError(FullPathOf(FileName), *excess);
 }
 
 // The file is read in parts up to its end, which may lie past the size it
@@ -144,6 +154,11 @@ std::string LoadGzipTextFile(const std::string& FileName, std::size_t MaxBytes) 
         break;
     }
     throw EFileOpenError(FullPathOf(FileName), "Not a gzip file, or a damaged one");
+}
+
+void CheckSavedLength(std::size_t Bytes, const std::string& FileName, std::size_t MaxBytes) {
+    if (Bytes > MaxBytes)
+        throw EFileCreateError(FullPathOf(FileName), SystemReason(EFBIG));
 }
 
 void SaveTextFile(const std::string& Text, const std::string& FileName) {

@@ -20,8 +20,15 @@ void LoadModelFile(TMatrixManager& Model, const std::string& FileName);
 // symbolic link is followed, a device or a pipe is written directly. Any
 // failure, and any file the routine refuses (read-only, a folder, a dangling
 // link...), raises EFileCreateError "Cannot create file "%s". %s" with the
-// full path and the reason.
+// full path and the reason. What it writes, LoadModelFile reads: a model
+// whose caption or comments pass their bounds (CheckSavedComments), or whose
+// text passes EngineLimits::MaxModelFileBytes ("File too large"), is refused
+// in the same way before anything is written.
 void SaveModelFile(const TMatrixManager& Model, const std::string& FileName);
+
+// Raises EFileCreateError for FileName, with the reason a reader would give
+// (CommentLimits.h), when Model's caption or comments pass their bounds.
+void CheckSavedComments(const TMatrixManager& Model, const std::string& FileName);
 
 // The same two rules for a file's whole text, for the pattern files. Reading
 // refuses a file of more than MaxBytes with EFileOpenError and the reason
@@ -33,3 +40,6 @@ std::string LoadTextFile(const std::string& FileName, std::size_t MaxBytes);
 // the reason "Not a gzip file, or a damaged one".
 std::string LoadGzipTextFile(const std::string& FileName, std::size_t MaxBytes);
 void SaveTextFile(const std::string& Text, const std::string& FileName);
+// Raises EFileCreateError for FileName with the reason "File too large" when
+// a text of Bytes bytes passes MaxBytes, the bound of the file's reader.
+void CheckSavedLength(std::size_t Bytes, const std::string& FileName, std::size_t MaxBytes);

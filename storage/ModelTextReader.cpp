@@ -1,7 +1,10 @@
 #include "ModelText.h"
 
+#include "CommentLimits.h"
 #include "EStorageError.h"
 #include "EngineLimits.h"
+#include "EscapedText.h"
+#include "TBitGrid.h"
 #include "TMatrixManager.h"
 #include "TModelTextParser.h"
 #include "TPublishedProperty.h"
@@ -98,7 +101,7 @@ void WriteProperty(TMatrixManager& Model, const TPublishedProperty& Property,
         Property.Write(Model, Value);
     } catch (const EPropertyValueError&) {
         if (Property.Name == "Name")
-            throw TLineError{"''" + std::get<std::string>(Value) +
+            throw TLineError{"''" + EscapedText(std::get<std::string>(Value)) +
                              "'' is not a valid component name"};
         RaiseInvalidValue();
     }
@@ -112,11 +115,36 @@ void ApplyCommentLines(TMatrixManager& Model, const std::string& Segment, TParse
     WriteProperty(Model, *FindPublishedProperty(Model, "Comments"), std::move(Value.Strings));
 }
 
+// A grid text that stops short of the grid's cells, or holds a character
+// other than a cell digit before that, would leave the grid empty: the file
+// is damaged, and opening it as an empty grid would let a save destroy it.
+// Packed cells are digits only, so only their length can fall short.
+void CheckGridText(const TMatrixManager& Model, const TParsedValue& Value) {
+    const TBitGrid& grid = Model.Grid();
+    if (Value.Kind != TParsedValue::TKind::String)
+        return;
+    if (Value.Packed
+            ? Value.Cells.Length() < grid.CellCount()
+            : !Value.Text.empty() && grid.FirstInvalidPosition(Value.Text) < grid.CellCount())
+        RaiseInvalidValue();
+}
+
+// A caption of digits alone arrives packed.
+void CheckCaption(const TParsedValue& Value) {
+    const std::size_t bytes = Value.Packed ? std::size_t(Value.Cells.Length()) : Value.Text.size();
+    if (std::optional<std::string> excess = CaptionExcess(bytes))
+        throw TLineError{std::move(*excess)};
+}
+
 // Left and Top keep the low 16 bits of the value, as the design position
 // they come from is two 16-bit halves. A grid read packed goes to the model
 // packed.
 void ApplyModelProperty(TMatrixManager& Model, const std::string& Segment, TParsedValue& Value) {
     if (const TPublishedProperty* property = FindPublishedProperty(Model, Segment)) {
+        if (property->Name == "PixelsMatrix")
+            CheckGridText(Model, Value);
+        if (property->Name == "Caption")
+            CheckCaption(Value);
         if (Value.Packed && property->Name == "PixelsMatrix") {
             Model.SetPixelsMatrix(Value.Cells);
             return;

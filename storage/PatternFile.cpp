@@ -45,7 +45,9 @@ void SavePatternFile(const TMatrixManager& Model, const std::string& FileName) {
     if (!row.Write)
         throw EPatternWriteError("This program does not write " + std::string(row.FilterName) +
                                  " patterns");
+    CheckSavedComments(Model, FileName);
     const std::string text = row.Write(Model);
+    CheckSavedLength(text.size(), FileName, EngineLimits::MaxPatternFileBytes);
     SaveTextFile(IsGzipFileName(FileName) ? GzipOf(text) : text, FileName);
 }
 

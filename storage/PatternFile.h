@@ -22,7 +22,8 @@ std::unique_ptr<TMatrixManager> OpenPatternFile(const std::string& FileName);
 // Writes Model in the file's format, compressed for a ".gz" name, replacing
 // the file as SaveModelFile does. A format that the program does not write,
 // or a model that the format cannot hold, raises EPatternWriteError and
-// leaves the file untouched.
+// leaves the file untouched; so does a model or text past the bounds of the
+// readers, with EFileCreateError as SaveModelFile raises it.
 void SavePatternFile(const TMatrixManager& Model, const std::string& FileName);
 
 // "Unknown file type": a file name that names neither a kind of model nor a

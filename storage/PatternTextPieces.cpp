@@ -1,5 +1,7 @@
 #include "PatternTextPieces.h"
 
+#include "EscapedText.h"
+
 #include <cstdio>
 
 namespace {
@@ -23,7 +25,7 @@ std::string_view Trimmed(std::string_view Text) {
 
 std::string QuotedExcerpt(std::string_view Text) {
     std::string quoted = "\"";
-    quoted += Text.substr(0, MaxExcerptLength);
+    quoted += EscapedText(Text.substr(0, MaxExcerptLength));
     if (Text.size() > MaxExcerptLength)
         quoted += "...";
     quoted += '"';

@@ -6,7 +6,8 @@
 // Small pieces that the RLE and the plaintext reader share.
 
 // Text in quotes for an error message; a long text is cut, so that a hostile
-// line of megabytes never becomes a message of megabytes.
+// line of megabytes never becomes a message of megabytes, and escaped
+// (EscapedText.h), so that its bytes never reach a terminal as commands.
 std::string QuotedExcerpt(std::string_view Text);
 
 // "Unexpected character "x"" for a printable character, "Unexpected byte

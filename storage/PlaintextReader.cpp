@@ -40,11 +40,13 @@ void CheckSize(std::string_view Text) {
                                     EngineLimits::MaxRows);
 }
 
-void TakeCommentLine(std::string_view Line, TPattern& Pattern) {
-    if (Line.starts_with(NameTag))
-        Pattern.Caption = std::string(CommentAfterTag(Line, NameTag.size()));
-    else
-        Pattern.Comments.emplace_back(Line.substr(1));
+void TakeCommentLine(std::string_view Line, int LineNumber, TPattern& Pattern) {
+    const std::optional<std::string> excess =
+        Line.starts_with(NameTag)
+            ? Pattern.SetCaption(std::string(CommentAfterTag(Line, NameTag.size())))
+            : Pattern.AddComment(std::string(Line.substr(1)));
+    if (excess)
+        throw EPatternError(LineNumber, *excess);
 }
 
 void TakeRow(std::string_view Line, int LineNumber, TPatternBuilder& Builder) {
@@ -70,7 +72,7 @@ TPattern ReadPlaintextPattern(std::string_view Text) {
     int rows = 0;
     while (lines.Next(line)) {
         if (IsCommentLine(line)) {
-            TakeCommentLine(line, pattern);
+            TakeCommentLine(line, lines.LineNumber(), pattern);
             continue;
         }
         TakeRow(line, lines.LineNumber(), builder);

@@ -111,14 +111,17 @@ void TRleReader::TakeCommentLine(std::string_view Line) {
         return;
     const char tag = Line[1];
     const std::string_view text = CommentAfterTag(Line, 2);
+    std::optional<std::string> excess;
     if (tag == 'N')
-        FPattern.Caption = std::string(text);
+        excess = FPattern.SetCaption(std::string(text));
     else if ((tag == 'C' || tag == 'c') && text != RleWallNote)
-        FPattern.Comments.emplace_back(text);
+        excess = FPattern.AddComment(std::string(text));
     else if (tag == 'O')
-        FPattern.Comments.push_back("Author: " + std::string(text));
+        excess = FPattern.AddComment("Author: " + std::string(text));
     else if (tag == 'r')
         TakeRule(Trimmed(text));
+    if (excess)
+        Raise(*excess);
 }
 
 // "x = 3, y = 3, rule = B3/S23:P30,20": the rule comes last and may itself

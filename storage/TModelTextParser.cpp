@@ -1,5 +1,7 @@
 #include "TModelTextParser.h"
 
+#include "CommentLimits.h"
+#include "EStorageError.h"
 #include "TStringValueBuilder.h"
 
 #include <algorithm>
@@ -121,11 +123,23 @@ void TModelTextParser::ParseBody(TParsedModel& Model) {
             ParseHeader(objectName, className);
             ++nestedBlocks;
         } else {
+            const int line = FLexer.Token().Line;
             TParsedProperty property = ParseProperty(0);
             if (nestedBlocks == 0)
-                Model.Properties.push_back(std::move(property));
+                KeepProperty(Model, std::move(property), line);
         }
     }
+}
+
+// Every line is kept until the whole text has parsed, so their number is
+// bounded: a file of millions of short lines would otherwise claim a hundred
+// times its size.
+void TModelTextParser::KeepProperty(TParsedModel& Model, TParsedProperty Property, int Line) {
+    if (Model.Properties.size() == MaxPropertyLines)
+        throw EParserError("Too many property lines (the limit is " +
+                               std::to_string(MaxPropertyLines) + ")",
+                           Line);
+    Model.Properties.push_back(std::move(Property));
 }
 
 TParsedProperty TModelTextParser::ParseProperty(int Depth) {
@@ -209,11 +223,18 @@ TParsedValue TModelTextParser::ParseIdentifier() {
     return value;
 }
 
+// A list of strings is a model's comment lines, counted against their
+// bounds as they come, so that a list of millions of empty lines stops at
+// the first line past them rather than after filling the memory.
 TParsedValue TModelTextParser::ParseList(int Depth) {
     TParsedValue list = ValueOfKind(TParsedValue::TKind::List);
+    TCommentCount count;
     FLexer.Next();
     while (!FLexer.TokenIsSymbol(')')) {
+        const int line = FLexer.Token().Line;
         TParsedValue item = ParseValue(Depth + 1);
+        if (const std::optional<std::string> excess = count.Add(item.Text.size()))
+            throw EParserError(*excess, line);
         if (item.Kind == TParsedValue::TKind::String && list.AllStrings) {
             list.Strings.push_back(std::move(item.Text));
         } else {

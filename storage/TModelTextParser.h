@@ -17,12 +17,18 @@
 //   checked and kept as values of their kind, which no property takes.
 // Values nest (lists, collections) at most MaxValueDepth deep; a deeper value
 // is refused as "Invalid property value", so no text can exhaust the stack.
+// The model's block holds at most MaxPropertyLines lines, and a list at most
+// the comment lines and bytes of EngineLimits (CommentLimits.h gives the
+// reasons), so no text can claim many times its size in memory.
 //
 // Raises EParserError ("%s on line %d") for the first fault. Nothing after the
 // model's closing end is read.
 class TModelTextParser {
 public:
     static constexpr int MaxValueDepth = 32;
+    // A model publishes about a dozen properties; a text may repeat them, but
+    // not without end.
+    static constexpr std::size_t MaxPropertyLines = 4096;
 
     explicit TModelTextParser(std::string_view Text) : FLexer(Text) {}
     TModelTextParser(TTextWindow::TReadFunction Read, std::size_t ExpectedLength,
@@ -34,6 +40,8 @@ public:
 private:
     void ParseHeader(std::string& ObjectName, std::string& ClassName);
     void ParseBody(TParsedModel& Model);
+    // Line is where the property begins, which the error names.
+    void KeepProperty(TParsedModel& Model, TParsedProperty Property, int Line);
     TParsedProperty ParseProperty(int Depth);
     TParsedValue ParseValue(int Depth);
     // Values of properties keep a grid packed (TStringValueBuilder); values

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommentLimits.h"
 #include "TCellCode.h"
 #include "PatternRule.h"
 #include "TModelKind.h"
@@ -23,6 +24,24 @@ struct TPattern {
     // From "#N" or "!Name:"; nothing when the text names no pattern.
     std::optional<std::string> Caption;
     std::vector<std::string> Comments;
+    // The comment lines and bytes taken so far, against their bounds.
+    TCommentCount CommentCount;
+
+    // Add a comment line or set the caption, or give the reason it passes the
+    // bounds of CommentLimits.h and change nothing; the reader raises the
+    // reason with its line number.
+    [[nodiscard]] std::optional<std::string> AddComment(std::string Line) {
+        std::optional<std::string> reason = CommentCount.Add(Line.size());
+        if (!reason)
+            Comments.push_back(std::move(Line));
+        return reason;
+    }
+    [[nodiscard]] std::optional<std::string> SetCaption(std::string Value) {
+        std::optional<std::string> reason = CaptionExcess(Value.size());
+        if (!reason)
+            Caption = std::move(Value);
+        return reason;
+    }
 
     TModelKind Kind = TModelKind::GameOfLife;
     // The rule of a Game of Life model.

@@ -57,6 +57,20 @@ TEST_F(CliPatterns, ConvertsBetweenModelAndPatternFiles) {
     EXPECT_EQ(converted->Caption(), original->Caption());
 }
 
+// Control bytes would retitle and clear the terminal, and a NUL would end
+// the message there.
+TEST_F(CliPatterns, TextsFromAFileReachTheTerminalEscaped) {
+    using namespace std::string_literals;
+    FFolder.WriteFile("Hostile.rle", "x = 3, y = 1, rule = \x1b]0;pwned\x07\x1b[2J\n3o!\n");
+    EXPECT_EQ(Run({"Hostile.rle"}).Errors,
+              "Line 1: Unsupported rule \"\\x1b]0;pwned\\x07\\x1b[2J\"\n");
+    FFolder.WriteFile("Cut.rle", "x = 3, y = 1, rule = B3\0/S23\u0085\n3o!\n"s);
+    EXPECT_EQ(Run({"Cut.rle"}).Errors, "Line 1: Unsupported rule \"B3\\x00/S23\\xc2\\x85\"\n");
+    FFolder.WriteFile("Named.tsn", "object TTesserine\r\n  Name = 'a'#0'b'#27\r\nend\r\n");
+    EXPECT_EQ(Run({"Named.tsn"}).Errors,
+              "Error reading TTesserine.Name: ''a\\x00b\\x1b'' is not a valid component name\n");
+}
+
 TEST_F(CliPatterns, PatternErrorsPrintTheMessage) {
     FFolder.WriteFile("Bad.rle", "x = 3, y = 1, rule = 345/2/4\n3o!\n");
     const TCliProcess bad = Run({"Bad.rle", "--stats"});

@@ -64,4 +64,22 @@ TEST(CliPicture, PictureWithoutPixelsIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "empty.png"));
 }
 
+// Said before the moves: no statistics line is printed and no move is made.
+TEST(CliPicture, PictureOverTheLimitIsRefusedBeforeAnyMove) {
+    TTemporaryFolder folder;
+    folder.WriteFile("Large.gl",
+                     "object TGameOfLife\r\n  PixelSize = 12\r\n  Rows = 4096\r\n  Columns = "
+                     "4096\r\nend\r\n");
+    for (const char* option : {"--gif", "--still", "--png"}) {
+        const TCliProcess process = TCliProcess::Run(
+            {"Large.gl", "--stats", "--moves", "1", option, "large"}, folder.Path());
+        EXPECT_EQ(process.Status, 1) << option;
+        EXPECT_EQ(process.Output, "") << option;
+        EXPECT_EQ(process.Errors, "The picture would be 49152 \u00d7 49152 pixels; the limit is "
+                                  "67108864 pixels\n")
+            << option;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "large")) << option;
+    }
+}
+
 } // namespace

@@ -135,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TUsageCase{"FillAboveOne", {"a.tsn", "--fill", "35", "--seed", "1"}},
                     TUsageCase{"FillNotANumber", {"a.tsn", "--fill", "half", "--seed", "1"}},
                     TUsageCase{"SeedNotANumber", {"a.tsn", "--seed", "-4"}},
-                    TUsageCase{"SeedTooLarge", {"a.tsn", "--seed", "18446744073709551616"}}),
+                    TUsageCase{"SeedTooLarge", {"a.tsn", "--seed", "18446744073709551616"}},
+                    TUsageCase{"MovesTwice", {"a.tsn", "--moves", "1", "--moves", "2"}},
+                    TUsageCase{"SaveTwice", {"a.tsn", "--save", "b.tsn", "--save", "c.tsn"}},
+                    TUsageCase{"StatsTwice", {"a.tsn", "--stats", "--stats"}}),
     [](const testing::TestParamInfo<TUsageCase>& Info) { return Info.param.Name; });
 
 // Every shipped sample must load and run in the tool, from the repository

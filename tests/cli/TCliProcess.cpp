@@ -73,6 +73,19 @@ TCliProcess TCliProcess::RunIntoPipe(const std::vector<std::string>& Arguments,
     return process;
 }
 
+TCliProcess TCliProcess::RunAppendingTo(const std::vector<std::string>& Arguments,
+                                        const std::filesystem::path& WorkingFolder,
+                                        const std::filesystem::path& Log) {
+    const std::string capture = CaptureBase().string();
+    const std::string command = CommandLine(Arguments, WorkingFolder) + " >>" +
+                                Quoted(Log.string()) + " 2>" + Quoted(capture + ".err");
+    const int rawStatus = std::system(command.c_str());
+    TCliProcess process;
+    process.Status = WIFEXITED(rawStatus) ? WEXITSTATUS(rawStatus) : -1;
+    process.Errors = TakeContents(capture + ".err");
+    return process;
+}
+
 TCliProcess TCliProcess::RunIntoFullDevice(const std::vector<std::string>& Arguments,
                                            const std::filesystem::path& WorkingFolder) {
     const std::string capture = CaptureBase().string();

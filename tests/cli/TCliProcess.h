@@ -17,6 +17,11 @@ struct TCliProcess {
     // "tesserine-cli ... | wc -c", rather than into a file.
     static TCliProcess RunIntoPipe(const std::vector<std::string>& Arguments,
                                    const std::filesystem::path& WorkingFolder);
+    // As Run, with the standard output appended to Log, as in
+    // "tesserine-cli ... >> log": Output stays empty.
+    static TCliProcess RunAppendingTo(const std::vector<std::string>& Arguments,
+                                      const std::filesystem::path& WorkingFolder,
+                                      const std::filesystem::path& Log);
     // As Run, with the standard output going into /dev/full, a device that
     // refuses every write as a full disk would: Output stays empty.
     static TCliProcess RunIntoFullDevice(const std::vector<std::string>& Arguments,

@@ -237,6 +237,66 @@ TEST_F(FileReplacement, ReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(SnapshotOf(FFolder.Path()), before);
 }
 
+// Exits 0 when saving File as the unprivileged user "nobody" fails with
+// Reason; the superuser may write anything, so the save runs in a child.
+bool RefusedToNobody(const fs::path& File, const std::string& Reason) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        const bool refused = MessageOf([&] { ReplaceFile(File.string(), NewContents); }) ==
+                             CreateMessage(File, Reason);
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Replacing needs a new file in the folder; writing in place could lose the
+// file to a failure halfway, so the save is refused with the reason.
+TEST_F(FileReplacement, WritableFileInAReadOnlyFolderIsRefusedAndKept) {
+    const fs::path file = FFolder.WriteFile("writable.txt", "old");
+    fs::permissions(file, fs::perms(0666));
+    fs::permissions(FFolder.Path(), fs::perms(0555));
+    const TFolderSnapshot before = SnapshotOf(FFolder.Path());
+    EXPECT_TRUE(RefusedToNobody(file, "The folder does not allow the file to be replaced safely"));
+    fs::permissions(FFolder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(SnapshotOf(FFolder.Path()), before);
+}
+
+// The shell's ">> log" gives the process a descriptor open for appending on
+// the log; its names lead to the log itself, which must not be replaced.
+TEST_F(FileReplacement, NamesOfAnOpenDescriptorWriteThroughIt) {
+    const fs::path log = FFolder.WriteFile("log.txt", "earlier lines\n");
+    const int descriptor = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(log.c_str(), &before), 0);
+    const std::string number = std::to_string(descriptor);
+    for (const std::string& name : {"/dev/fd/" + number, "/proc/self/fd/" + number})
+        ReplaceFile(name, NewContents);
+    EXPECT_EQ(::fcntl(descriptor, F_GETFD), FD_CLOEXEC) << "the descriptor stays open";
+    ::close(descriptor);
+    struct stat after {};
+    ASSERT_EQ(::stat(log.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(ReadFileBytes(log), "earlier lines\n" + NewContents + NewContents);
+    EXPECT_EQ(SnapshotOf(FFolder.Path()).size(), 1u);
+}
+
+TEST_F(FileReplacement, NameOfADescriptorNotOpenForWritingIsRefused) {
+    const fs::path file = FFolder.WriteFile("read.txt", "old");
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    const std::string name = "/dev/fd/" + std::to_string(descriptor);
+    EXPECT_EQ(MessageOf([&] { ReplaceFile(name, NewContents); }),
+              CreateMessage(name, "Bad file descriptor"));
+    ::close(descriptor);
+    EXPECT_EQ(MessageOf([&] { ReplaceFile(name, NewContents); }),
+              CreateMessage(name, "Bad file descriptor"));
+    EXPECT_EQ(ReadFileBytes(file), "old");
+}
+
 TEST_F(FileReplacement, FailureOfTheContentsKeepsTheOldFile) {
     const fs::path file = FFolder.WriteFile("kept.txt", "old");
     const TFolderSnapshot before = SnapshotOf(FFolder.Path());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,24 @@ private:
     bool FEnded = false;
 };
 
+// SIGQUIT ends a process with a core dump, which the test does not want left
+// behind; the saving process inherits the limit.
+class TNoCoreDumps {
+public:
+    TNoCoreDumps() {
+        ::getrlimit(RLIMIT_CORE, &FSaved);
+        rlimit limit = FSaved;
+        limit.rlim_cur = 0;
+        ::setrlimit(RLIMIT_CORE, &limit);
+    }
+    ~TNoCoreDumps() { ::setrlimit(RLIMIT_CORE, &FSaved); }
+    TNoCoreDumps(const TNoCoreDumps&) = delete;
+    TNoCoreDumps& operator=(const TNoCoreDumps&) = delete;
+
+private:
+    rlimit FSaved{};
+};
+
 struct TSignalCase {
     const char* Name;
     std::vector<std::string> Options;
@@ -89,6 +108,7 @@ protected:
 // While the save waits, the folder holds the old file and the new one; the
 // signal must end the process as it would have anyway, without the new file.
 TEST_P(SignalDuringSave, EndsTheProcessAndRemovesTheNewFile) {
+    const TNoCoreDumps noCoreDumps;
     const fs::path file = FFolder.WriteFile("kept.txt", "the old contents");
     const TFolderSnapshot before = SnapshotOf(FFolder.Path());
     std::vector<std::string> arguments = {file.string()};
@@ -110,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SignalDuringSave,
     testing::Values(TSignalCase{"Terminate", {}, {SIGTERM}, SIGTERM},
                     TSignalCase{"Interrupt", {}, {SIGINT}, SIGINT},
+                    TSignalCase{"HangUp", {}, {SIGHUP}, SIGHUP},
+                    TSignalCase{"Quit", {}, {SIGQUIT}, SIGQUIT},
                     TSignalCase{
                         "IgnoredInterrupt", {"--ignore-interrupt"}, {SIGINT, SIGTERM}, SIGTERM}),
     [](const testing::TestParamInfo<TSignalCase>& Info) { return Info.param.Name; });

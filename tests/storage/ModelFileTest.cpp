@@ -96,6 +96,36 @@ TEST_F(ModelFile, FormatErrorsPassThrough) {
               "Error reading TTesserine.Colums: Property Colums does not exist");
 }
 
+TEST_F(ModelFile, DamagedEvolutionGridIsAnError) {
+    const auto file = FFolder.WriteFile(
+        "damaged.evo",
+        "object TEvolution\r\n  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '9999'\r\nend\r\n");
+    const auto model = CreateModel(TModelKind::Evolution);
+    EXPECT_EQ(MessageOf([&] { LoadModelFile(*model, file.string()); }),
+              "Error reading TEvolution.PixelsMatrix: Invalid property value");
+}
+
+// What is saved must open again, so a caption or comments past the reader's
+// bounds are refused with its reasons before anything is written.
+TEST_F(ModelFile, SaveRefusesWhatTheReaderWouldRefuse) {
+    const auto file = FFolder.WriteFile("kept.tsn", "the user's old content");
+    const std::string refused = "Cannot create file \"" + file.string() + "\". ";
+    TTesserine model;
+    model.SetCaption(std::string(EngineLimits::MaxCaptionBytes + 1, 'n'));
+    EXPECT_EQ(MessageOf([&] { SaveModelFile(model, file.string()); }),
+              refused + "Caption too long (the limit is 4096 bytes)");
+    model.SetCaption("");
+    model.SetComments({std::string(EngineLimits::MaxCommentBytes, 'c'), "c"});
+    EXPECT_EQ(MessageOf([&] { SaveModelFile(model, file.string()); }),
+              refused + "Comments too long (the limit is 4194304 bytes)");
+    EXPECT_EQ(ReadFileBytes(file), "the user's old content");
+    model.SetComments(std::vector<std::string>(EngineLimits::MaxCommentLines));
+    SaveModelFile(model, file.string());
+    TTesserine read;
+    LoadModelFile(read, file.string());
+    EXPECT_EQ(read.Comments().size(), EngineLimits::MaxCommentLines);
+}
+
 TEST_F(ModelFile, FailedSaveLeavesTheOldFileAsItWas) {
     const auto file = FFolder.WriteFile("kept.tsn", "the user's old content");
     TTesserine model;

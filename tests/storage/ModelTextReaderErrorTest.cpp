@@ -37,6 +37,18 @@ TEST_P(ModelTextErrors, ReportsTheExactMessage) {
 
 const std::string LongLine(5000, 'a');
 
+// A grid text of Cells Active cells in lines of 64, as the writer splits it,
+// so that it is read packed.
+std::string GridPieces(int Cells) {
+    std::string pieces;
+    for (int written = 0; written < Cells; written += 64) {
+        if (written > 0)
+            pieces += " +\r\n    ";
+        pieces += "'" + std::string(std::size_t(std::min(64, Cells - written)), '1') + "'";
+    }
+    return pieces;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ModelTextErrors,
     testing::Values(
@@ -140,8 +152,51 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error reading TTesserine.Columns: Invalid property value"},
         TErrorCase{"ZeroPixelSize", Block("  PixelSize = 0\r\n"),
                    "Error reading TTesserine.PixelSize: Invalid property value"},
+        TErrorCase{"GridOneCellShort",
+                   Block("  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '102'\r\n"),
+                   "Error reading TTesserine.PixelsMatrix: Invalid property value"},
+        TErrorCase{"GridWithANine",
+                   Block("  Rows = 2\r\n  Columns = 2\r\n  PixelsMatrix = '1092'\r\n"),
+                   "Error reading TTesserine.PixelsMatrix: Invalid property value"},
+        TErrorCase{"DefaultGridOfNines", Block("  PixelsMatrix = '9999'\r\n"),
+                   "Error reading TTesserine.PixelsMatrix: Invalid property value"},
+        TErrorCase{"LongGridOneCellShort",
+                   Block("  Rows = 100\r\n  Columns = 100\r\n  PixelsMatrix = " + GridPieces(9999) +
+                         "\r\n"),
+                   "Error reading TTesserine.PixelsMatrix: Invalid property value"},
+        TErrorCase{"LongCaption",
+                   Block("  Caption = '" + std::string(2000, 'n') + "' +\r\n    '" +
+                         std::string(2097, 'n') + "'\r\n"),
+                   "Error reading TTesserine.Caption: Caption too long (the limit is 4096 bytes)"},
+        TErrorCase{"LongCaptionOfDigits",
+                   Block("  Caption = '" + std::string(2000, '1') + "' +\r\n    '" +
+                         std::string(2097, '1') + "'\r\n"),
+                   "Error reading TTesserine.Caption: Caption too long (the limit is 4096 bytes)"},
         TErrorCase{"NameNoIdentifier", Block("  Name = '1st'\r\n"),
                    "Error reading TTesserine.Name: ''1st'' is not a valid component name"}),
+    [](const testing::TestParamInfo<TErrorCase>& Info) { return Info.param.Name; });
+
+std::string Repeated(const std::string& Line, int Count) {
+    std::string text;
+    for (int index = 0; index < Count; ++index)
+        text += Line;
+    return text;
+}
+
+// Lines are counted as they are parsed, so that a text of millions of them
+// stops at the first line past a bound.
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, ModelTextErrors,
+    testing::Values(
+        TErrorCase{"CommentLines",
+                   Block("  Comments.Strings = (\r\n" + Repeated("    ''\r\n", 65537) + "  )\r\n"),
+                   "Too many comment lines (the limit is 65536) on line 65539"},
+        TErrorCase{"CommentBytes",
+                   Block("  Comments.Strings = (\r\n" +
+                         Repeated("    '" + std::string(4000, 'c') + "'\r\n", 1049) + "  )\r\n"),
+                   "Comments too long (the limit is 4194304 bytes) on line 1051"},
+        TErrorCase{"PropertyLines", Block(Repeated("  Tag = 1\r\n", 4097)),
+                   "Too many property lines (the limit is 4096) on line 4098"}),
     [](const testing::TestParamInfo<TErrorCase>& Info) { return Info.param.Name; });
 
 TEST(ModelTextReaderFailure, SyntaxErrorLeavesTheModelUntouched) {

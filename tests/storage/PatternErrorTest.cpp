@@ -21,6 +21,9 @@ struct TErrorCase {
 };
 
 const std::string TooLargeEnd = " cells (the limit is 4096 \u00d7 4096)";
+const std::string TooManyCommentLines = "Too many comment lines (the limit is 65536)";
+const std::string CommentsTooLong = "Comments too long (the limit is 4194304 bytes)";
+const std::string CaptionTooLong = "Caption too long (the limit is 4096 bytes)";
 
 std::string Lines(const std::string& Line, int Count) {
     std::string text;
@@ -132,6 +135,28 @@ const std::vector<TErrorCase> ErrorCases = {
      "Line 2: Every line of an MCell pattern begins with \"#\""},
     {"MCellRunPastTheLimit", TPatternFormat::MCell, "#MCell 4.20\n#L 4097A\n",
      "Pattern too large: 4097 \u00d7 1" + TooLargeEnd},
+    // Comment lines are counted as they are read: the first line past a
+    // bound is the one named.
+    {"RleCommentLines", TPatternFormat::Rle, Lines("#C", 65537) + "o!",
+     "Line 65537: " + TooManyCommentLines},
+    {"RleAuthorLines", TPatternFormat::Rle, Lines("#C", 65536) + "#O\no!",
+     "Line 65537: " + TooManyCommentLines},
+    {"RleCommentBytes", TPatternFormat::Rle, Lines("#C " + std::string(1 << 20, 'c'), 5) + "o!",
+     "Line 5: " + CommentsTooLong},
+    {"RleCaption", TPatternFormat::Rle, "#N " + std::string(4097, 'n') + "\no!",
+     "Line 1: " + CaptionTooLong},
+    {"PlaintextCommentLines", TPatternFormat::Plaintext, Lines("!", 65537) + "O",
+     "Line 65537: " + TooManyCommentLines},
+    {"PlaintextCaption", TPatternFormat::Plaintext, "!Name: " + std::string(4097, 'n') + "\nO",
+     "Line 1: " + CaptionTooLong},
+    {"LifeCommentLines", TPatternFormat::Life, "#Life 1.06\n" + Lines("#D", 65537),
+     "Line 65538: " + TooManyCommentLines},
+    {"MacrocellCommentLines", TPatternFormat::Macrocell, "[M2]\n" + Lines("#C", 65537),
+     "Line 65538: " + TooManyCommentLines},
+    {"MacrocellCaption", TPatternFormat::Macrocell, "[M2]\n#N " + std::string(4097, 'n'),
+     "Line 2: " + CaptionTooLong},
+    {"MCellCommentLines", TPatternFormat::MCell, "#MCell 4.20\n" + Lines("#D", 65537),
+     "Line 65538: " + TooManyCommentLines},
 };
 
 class PatternReadingError : public testing::TestWithParam<TErrorCase> {};

@@ -1,12 +1,14 @@
 #include "PatternFile.h"
 #include "EngineLimits.h"
 #include "GzipText.h"
+#include "ModelFile.h"
 #include "PatternFormats.h"
 #include "PatternModel.h"
 #include "PatternTestSupport.h"
 #include "PlaintextPattern.h"
 #include "RlePattern.h"
 #include "TEvolution.h"
+#include "TGameOfLife.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,30 @@ TEST_F(PatternFile, RefusedModelLeavesTheOldFile) {
     const auto file = FFolder.WriteFile("old.rle", "the user's old content");
     const TEvolution evolution;
     EXPECT_THROW(SavePatternFile(evolution, file.string()), EStorageError);
+    EXPECT_EQ(ReadFileBytes(file), "the user's old content");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder.Path()), {}), 1);
+}
+
+// What is saved must open again: a model past the readers' bounds is refused
+// with their reasons, and the old file stays.
+TEST_F(PatternFile, SaveRefusesWhatTheReadersWouldRefuse) {
+    const auto file = FFolder.WriteFile("old.lif", "the user's old content");
+    const std::string refused = "Cannot create file \"" + file.string() + "\". ";
+    TGameOfLife model;
+    model.SetCaption(std::string(EngineLimits::MaxCaptionBytes + 1, 'n'));
+    EXPECT_EQ(MessageOf([&] { SavePatternFile(model, file.string()); }),
+              refused + "Caption too long (the limit is 4096 bytes)");
+    model.SetCaption("Full");
+    model.SetComments(std::vector<std::string>(EngineLimits::MaxCommentLines + 1));
+    EXPECT_EQ(MessageOf([&] { SavePatternFile(model, file.string()); }),
+              refused + "Too many comment lines (the limit is 65536)");
+    // A full grid as Life 1.06 takes some 150 MB; making it takes long, so
+    // the bound of its length is asked directly.
+    EXPECT_EQ(MessageOf([&] {
+                  CheckSavedLength(EngineLimits::MaxPatternFileBytes + 1, file.string(),
+                                   EngineLimits::MaxPatternFileBytes);
+              }),
+              refused + "File too large");
     EXPECT_EQ(ReadFileBytes(file), "the user's old content");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder.Path()), {}), 1);
 }

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRuleCase{"B3/B3", std::nullopt}, TRuleCase{"B3/S239", std::nullopt},
         TRuleCase{"Life", std::nullopt},
         TRuleCase{"B3/S23:P10", std::nullopt}, TRuleCase{"B3/S23:P1234567890,1", std::nullopt},
-        TRuleCase{":P10,10", std::nullopt}));
+        TRuleCase{":P10,10", std::nullopt}, TRuleCase{"B3/S23:P-5,5", std::nullopt},
+        TRuleCase{"B3/S23:T-5,-5", std::nullopt}, TRuleCase{"B3/S23:P5,-5", std::nullopt}));
 
 TEST(PatternRuleNames, WrittenNamesReadBackAsTheirKind) {
     for (const TModelKind kind : {TModelKind::GameOfLife, TModelKind::Tesserine})
