@@ -135,6 +135,7 @@ void TRunAndGifTests::runGetsFasterOneRungPerPress() {
     TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     Trigger(*window, newAction.toLatin1().constData());
+    KeepRunningOnceSettled(*window);
     QPushButton* run = Button(*window, "Run!");
     TRunWatchdog watchdog(*window);
     TRunView during;
