@@ -191,6 +191,7 @@ void TRunAndGifTests::showingAModelAtItsFirstStateEndsTheRun() {
     TMatrixManager* tesserine = window->CurrentManager();
     const std::size_t historyBefore = tesserine->HistoryCount();
     Trigger(*window, "GameOfLife1");
+    KeepRunningOnceSettled(*window);
     TRunWatchdog watchdog(*window);
     Later([&] {
         auto* list = window->findChild<TModelListBox*>(QStringLiteral("lbTesserineList"));
@@ -209,6 +210,7 @@ void TRunAndGifTests::closingTheWindowEndsTheRun() {
     TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     Trigger(*window, "GameOfLife1");
+    KeepRunningOnceSettled(*window);
     TRunWatchdog watchdog(*window);
     TModalWatcher watcher;
     watcher.Answer = QMessageBox::Discard;
@@ -351,6 +353,7 @@ void TRunAndGifTests::draggedRunButtonKeepsItsBinding() {
     TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     Trigger(*window, "GameOfLife1");
+    KeepRunningOnceSettled(*window);
     TButtonGroup& group = Buttons(*window);
     QPushButton* run = Button(*window, "Run!");
     const QPoint target = run->mapFrom(&group, group.Button(0)->geometry().center());
