@@ -34,6 +34,16 @@ int LastColumn(const TWord* Row, int Words) {
 
 } // namespace
 
+// Each word is split into halves, each half offset by a key of its place,
+// and the product of the two is summed: a hash of the kind that universal
+// message codes use, built from 32-bit products that the compiler does
+// several at a time, and with no dependence from word to word. The keys come
+// from the place by multiplications in 32 bits, so they need no table. The
+// high half is mixed with the low one before the product, so that a narrow
+// grid (whose high halves are all empty) is not hashed by a linear sum,
+// under which states of one population would often collide; and since a
+// product loses its other factor where one comes to 0, the words are also
+// summed as they are.
 TGridSummary SummarizeGrid(const TBitGrid& Grid) {
     TGridSummary summary;
     const int words = Grid.WordsPerRow();
@@ -41,31 +51,44 @@ TGridSummary SummarizeGrid(const TBitGrid& Grid) {
     int bottom = -1;
     int left = Grid.Columns();
     int right = -1;
-    std::uint64_t place = 0;
+    std::uint64_t sum = 0;
+    std::uint64_t plain = 0;
     for (int row = 0; row < Grid.Rows(); ++row) {
         const TWord* cells = Grid.ActiveRow(row);
+        const std::uint32_t first = std::uint32_t(row) * std::uint32_t(words);
         TWord any = 0;
-        std::int64_t count = 0;
-        std::uint64_t hash = 0;
         for (int word = 0; word < words; ++word) {
+            const std::uint32_t place = first + std::uint32_t(word);
+            const std::uint32_t low = std::uint32_t(cells[word]) + place * 0x9E3779B9U;
+            const std::uint32_t high = std::uint32_t(cells[word] >> 32) + place * 0x85EBCA6BU + 1;
+            sum += std::uint64_t(low) * (high ^ (low >> 13) ^ (low << 7));
+            plain += cells[word];
             any |= cells[word];
-            count += std::popcount(cells[word]);
-            hash += MixWord(cells[word], place + std::uint64_t(word));
         }
-        place += std::uint64_t(words);
-        summary.Hash += hash;
         if (any == 0)
             continue;
-        summary.Population += count;
         if (top < 0)
             top = row;
         bottom = row;
         left = std::min(left, FirstColumn(cells, words));
         right = std::max(right, LastColumn(cells, words));
     }
+    summary.Hash = MixWord(sum, plain);
     if (top >= 0)
         summary.Box = TCellRect{top, left, bottom - top + 1, right - left + 1};
     return summary;
+}
+
+std::int64_t PopulationIn(const TBitGrid& Grid, const TCellRect& Box) {
+    std::int64_t count = 0;
+    if (Box.IsEmpty())
+        return count;
+    const int first = Box.Col / TBitGrid::WordBits;
+    const int last = (Box.Right() - 1) / TBitGrid::WordBits;
+    for (int row = Box.Row; row < Box.Bottom(); ++row)
+        for (int word = first; word <= last; ++word)
+            count += std::popcount(Grid.ActiveRow(row)[word]);
+    return count;
 }
 
 void ExtractRowBits(const TWord* Row, int Left, int Width, TWord* Out) {

@@ -6,17 +6,20 @@
 #include <cstdint>
 #include <vector>
 
-// What the settle watch keeps of a state in place of the state: its
-// population, the box around its Active cells and a 64-bit hash of them, at
-// their places. All of it comes from one pass over the Active plane.
+// What the settle watch keeps of a state in place of the state: the box
+// around its Active cells and a 64-bit hash of them, at their places. Both
+// come from one pass over the Active plane, cheap enough to follow every
+// move of a run.
 struct TGridSummary {
-    std::int64_t Population = 0;
     // Empty when no cell is Active.
     TCellRect Box;
     std::uint64_t Hash = 0;
 };
 
 TGridSummary SummarizeGrid(const TBitGrid& Grid);
+
+// The Active cells inside Box.
+std::int64_t PopulationIn(const TBitGrid& Grid, const TCellRect& Box);
 
 // A hash of the Active cells inside Box, taken from Box's corner: the same
 // for a pattern and for its copy moved elsewhere.

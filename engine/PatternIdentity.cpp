@@ -27,34 +27,21 @@ bool TreatsOrientationsAlike(const TCellRule& Rule) {
 std::string ApgcodePrefix(TSettleKind Kind, std::int64_t Period, std::int64_t Population) {
     switch (Kind) {
     case TSettleKind::StillLife:
-        return "xs" + std::to_string(Population);
+        return std::string("xs").append(std::to_string(Population));
     case TSettleKind::Oscillator:
-        return "xp" + std::to_string(Period);
+        return std::string("xp").append(std::to_string(Period));
     default:
-        return "xq" + std::to_string(Period);
+        return std::string("xq").append(std::to_string(Period));
     }
 }
 
-// The population over every move looked at, for a pattern that never repeats.
-struct TPopulationRange {
-    std::int64_t Min = 0;
-    std::int64_t Max = 0;
-    std::int64_t Sum = 0;
-    std::int64_t Count = 0;
-
-    void Add(std::int64_t Population) {
-        Min = Count == 0 ? Population : std::min(Min, Population);
-        Max = std::max(Max, Population);
-        Sum += Population;
-        ++Count;
-    }
-};
-
-TIdentity NoRepeat(const TPopulationRange& Population, const TGridSummary& Last) {
+// The last state looked at: counting every state's cells would cost more
+// than the search itself.
+TIdentity NoRepeat(const TBitGrid& Grid, const TGridSummary& Last) {
     TIdentity identity;
-    identity.PopulationMin = Population.Min;
-    identity.PopulationMax = Population.Max;
-    identity.PopulationMean = Population.Count == 0 ? 0.0 : double(Population.Sum) / double(Population.Count);
+    identity.PopulationMin = PopulationIn(Grid, Last.Box);
+    identity.PopulationMax = identity.PopulationMin;
+    identity.PopulationMean = double(identity.PopulationMin);
     identity.BoxWidth = Last.Box.Columns;
     identity.BoxHeight = Last.Box.Rows;
     return identity;
@@ -79,8 +66,9 @@ TIdentity Settled(const TSettlement& Settlement, const TCycleCollector& Cycle, b
     identity.Mod = Cycle.Mod();
     identity.Heat = Cycle.Heat();
     if (Apgcode && !Cycle.BestCode().empty())
-        identity.Apgcode = ApgcodePrefix(Settlement.Kind, Settlement.Period, Cycle.PopulationMin()) +
-                           "_" + Cycle.BestCode();
+        identity.Apgcode = ApgcodePrefix(Settlement.Kind, Settlement.Period, Cycle.PopulationMin())
+                               .append("_")
+                               .append(Cycle.BestCode());
     return identity;
 }
 
@@ -104,11 +92,9 @@ TIdentity Identify(const TBitGrid& Grid, const TCellRule& Rule, const TTopology&
     std::vector<TBitGrid::TWord> next;
     TSettleWatch watch(Rule.Range(), true);
     TCycleCollector cycle(TreatsOrientationsAlike(Rule));
-    TPopulationRange population;
     for (std::int64_t move = 0;; ++move) {
         if (watch.Observe(grid, move))
             return Settled(*watch.Settlement(), cycle, WritesApgcode(Rule));
-        population.Add(watch.LastSummary().Population);
         if (watch.Confirming()) {
             if (watch.ConfirmingSince() == move)
                 cycle.Begin(watch.ConfirmingPeriod());
@@ -116,7 +102,7 @@ TIdentity Identify(const TBitGrid& Grid, const TCellRule& Rule, const TTopology&
         }
         const bool stopped = KeepGoing && move % MovesBetweenQuestions == 0 && !KeepGoing(move);
         if (move >= MaxMoves || stopped)
-            return NoRepeat(population, watch.LastSummary());
+            return NoRepeat(grid, watch.LastSummary());
         Rule.NextGeneration(grid, Topology, next);
         grid.ReplaceActivePlane(next);
         if (watch.Confirming())
@@ -131,12 +117,17 @@ std::string SpeedText(std::int64_t Period, int Dx, int Dy) {
         return {};
     if (across != 0 && across != along) {
         const std::int64_t common = std::gcd(std::gcd(along, across), Period);
-        return "(" + std::to_string(along / common) + "," + std::to_string(across / common) + ")c" +
-               Over(Period / common);
+        return std::string("(")
+            .append(std::to_string(along / common))
+            .append(",")
+            .append(std::to_string(across / common))
+            .append(")c")
+            .append(Over(Period / common));
     }
     const std::int64_t common = std::gcd(along, Period);
-    return Multiple(along / common) + Over(Period / common) +
-           (across == 0 ? " orthogonal" : " diagonal");
+    return Multiple(along / common)
+        .append(Over(Period / common))
+        .append(across == 0 ? " orthogonal" : " diagonal");
 }
 
 std::string_view SettleKindWord(TSettleKind Kind) {

@@ -22,7 +22,7 @@ struct TIdentity {
     // empty for anything else.
     std::string Speed;
     std::int64_t FromMove = 0;
-    // Over the cycle; over every move looked at for "no repeat".
+    // Over the cycle; the last state's for "no repeat".
     std::int64_t PopulationMin = 0;
     std::int64_t PopulationMax = 0;
     double PopulationMean = 0;

@@ -30,13 +30,14 @@ void TCycleCollector::Begin(std::int64_t Period) {
 }
 
 void TCycleCollector::AddPhase(const TBitGrid& Grid, const TGridSummary& Summary, bool Free) {
+    const std::int64_t population = PopulationIn(Grid, Summary.Box);
     if (FPhase == 0) {
-        FPopulationMin = Summary.Population;
-        FPopulationMax = Summary.Population;
+        FPopulationMin = population;
+        FPopulationMax = population;
     }
-    FPopulationMin = std::min(FPopulationMin, Summary.Population);
-    FPopulationMax = std::max(FPopulationMax, Summary.Population);
-    FPopulationSum += Summary.Population;
+    FPopulationMin = std::min(FPopulationMin, population);
+    FPopulationMax = std::max(FPopulationMax, population);
+    FPopulationSum += population;
     FUnionBox = Union(FUnionBox, Summary.Box);
     FWidest = std::max(FWidest, Summary.Box.Columns);
     FTallest = std::max(FTallest, Summary.Box.Rows);

@@ -12,7 +12,7 @@ constexpr std::uint64_t ShapeSalt = 0x5A17E5C0FFEE1234ULL;
 TSettleWatch::TSettleWatch(int Range, bool FindsSpaceships, std::int64_t MaxPeriod)
     : FRange(std::max(Range, 1)), FFindsSpaceships(FindsSpaceships),
       FMaxPeriod(std::max<std::int64_t>(MaxPeriod, 1)),
-      FRecords(std::size_t(FMaxPeriod) + 1) {}
+      FRecords(std::size_t(2 * FMaxPeriod) + 1) {}
 
 void TSettleWatch::Reset() {
     std::fill(FRecords.begin(), FRecords.end(), TRecord{});
@@ -36,7 +36,7 @@ bool TSettleWatch::Observe(const TBitGrid& Grid, std::int64_t Move) {
     Summarize(Grid);
     if (!FLastFree)
         FLastBoundMove = Move;
-    if (FLast.Population == 0) {
+    if (FLast.Box.IsEmpty()) {
         FSettlement = TSettlement{TSettleKind::Dies, 0, 0, 0, Move};
         return true;
     }
@@ -67,8 +67,7 @@ void TSettleWatch::LookForCycle(const TBitGrid& Grid, std::int64_t Move) {
     if (found == FMoveOfKey.end())
         return;
     const TRecord* earlier = RecordOf(found->second);
-    if (!earlier || earlier->Population != FLast.Population ||
-        earlier->Box.Rows != FLast.Box.Rows || earlier->Box.Columns != FLast.Box.Columns)
+    if (!earlier || earlier->Box.Rows != FLast.Box.Rows || earlier->Box.Columns != FLast.Box.Columns)
         return;
     const int dx = FLast.Box.Col - earlier->Box.Col;
     const int dy = FLast.Box.Row - earlier->Box.Row;
@@ -91,10 +90,29 @@ void TSettleWatch::Confirm(const TBitGrid& Grid) {
         const TSettleKind kind = moved                   ? TSettleKind::Spaceship
                                  : candidate.Period == 1 ? TSettleKind::StillLife
                                                          : TSettleKind::Oscillator;
-        FSettlement =
-            TSettlement{kind, candidate.Period, candidate.Dx, candidate.Dy, candidate.FromMove};
+        FSettlement = TSettlement{kind, candidate.Period, candidate.Dx, candidate.Dy,
+                                  CycleStart(candidate)};
     }
     FCandidate.reset();
+}
+
+// The confirmed cycle runs from the candidate's move on. Its earlier moves
+// belong to it as long as each matches the move a period later, summaries
+// being equal wherever states are: the first move that does not ends the
+// walk back. It goes no further than the earlier state that was matched, the
+// first repeat seen.
+std::int64_t TSettleWatch::CycleStart(const TCandidate& Candidate) const {
+    std::int64_t start = Candidate.Since;
+    for (std::int64_t move = Candidate.Since - 1; move >= Candidate.FromMove; --move) {
+        const TRecord* early = RecordOf(move);
+        const TRecord* late = RecordOf(move + Candidate.Period);
+        if (!early || !late || early->Key != late->Key ||
+            late->Box != TCellRect{early->Box.Row + Candidate.Dy, early->Box.Col + Candidate.Dx,
+                                   early->Box.Rows, early->Box.Columns})
+            break;
+        start = move;
+    }
+    return start;
 }
 
 void TSettleWatch::Remember(std::int64_t Move) {
@@ -104,7 +122,7 @@ void TSettleWatch::Remember(std::int64_t Move) {
         if (old != FMoveOfKey.end() && old->second == record.Move)
             FMoveOfKey.erase(old);
     }
-    record = TRecord{Move, FLastKey, FLast.Population, FLast.Box};
+    record = TRecord{Move, FLastKey, FLast.Box};
     FMoveOfKey[FLastKey] = Move;
 }
 

@@ -29,17 +29,19 @@ struct TSettlement {
 // back to an earlier state moved elsewhere. Called by Identify and by the
 // window's run, which stops once the pattern has settled.
 //
-// No state is kept as a copy. Each move leaves a summary: its population,
-// box and a 64-bit hash, of the cells at their places or, for a pattern
+// No state is kept as a copy. Each move leaves a summary: its box and a
+// 64-bit hash, of the cells at their places or, for a pattern
 // whose box is free of the edges and walls, of the cells from the box's
 // corner (so that a moved copy hashes alike). A table from hash to move
 // finds the earlier state of the same hash. Such a match is only a
 // candidate: the watch then keeps one copy of the Active plane and confirms
 // the cycle a period later, when the state must equal that copy (moved by
 // the same displacement). A candidate that fails is forgotten and the watch
-// goes on. The summaries of the last MaxPeriod moves are kept in a ring, so
-// the memory stays bounded however long a run goes on: MaxPeriod summaries
-// and hash entries, and one Active plane while a cycle is confirmed.
+// goes on. Once confirmed, the cycle's first move is found by walking back
+// over the summaries while each matches the one a period later. The
+// summaries of the last 2 × MaxPeriod moves are kept in a ring, so the
+// memory stays bounded however long a run goes on: those summaries and their
+// hash entries, and one Active plane while a cycle is confirmed.
 class TSettleWatch {
 public:
     // The longest period found; a longer cycle is never reported.
@@ -73,7 +75,6 @@ private:
     struct TRecord {
         std::int64_t Move = -1;
         std::uint64_t Key = 0;
-        std::int64_t Population = 0;
         TCellRect Box;
     };
     struct TCandidate {
@@ -90,6 +91,7 @@ private:
     void Remember(std::int64_t Move);
     void LookForCycle(const TBitGrid& Grid, std::int64_t Move);
     void Confirm(const TBitGrid& Grid);
+    std::int64_t CycleStart(const TCandidate& Candidate) const;
     const TRecord* RecordOf(std::int64_t Move) const;
 
     int FRange;

@@ -226,7 +226,9 @@ TEST(PatternIdentityTest, SoupsSettleIntoTheCyclesReported) {
                 grid.ReplaceActivePlane(next);
             }
             if (identity.Result != TSettleKind::Spaceship) {
-                EXPECT_TRUE(grid.SameCodes(start));
+                EXPECT_TRUE(grid.SameCodes(start))
+                    << SettleKindWord(identity.Result) << " of period " << identity.Period
+                    << " from move " << identity.FromMove;
             }
         }
 }

@@ -1,3 +1,4 @@
+#include "LanguageFile.h"
 #include "Main.h"
 #include "TApplication.h"
 #include "TBitGrid.h"
@@ -6,6 +7,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QFile>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,6 +30,7 @@ private slots:
     void runStopsOnceSettledAndSaysWhy_data();
     void runStopsOnceSettledAndSaysWhy();
     void runGoesOnWhenTheStopIsOff();
+    void resultsAreToldInTheChosenLanguage();
 };
 
 namespace {
@@ -130,6 +134,31 @@ void TIdentifyWindowTests::runGoesOnWhenTheStopIsOff() {
     QVERIFY(runningLater);
     QVERIFY(window->Statistics().Generation() > 10);
     QVERIFY(window->statusBar()->currentMessage().isEmpty());
+}
+
+void TIdentifyWindowTests::resultsAreToldInTheChosenLanguage() {
+    TTemporaryCurrentDirectory folder;
+    QVERIFY(QFile::copy(LanguageFilePath(QStringLiteral("Deutsch.lng")),
+                        QStringLiteral("Deutsch.lng")));
+    const auto window = StartWindow();
+    for (QAction* item : window->findChild<QMenu*>(QStringLiteral("Language1"))->actions())
+        if (item->text() == QStringLiteral("Deutsch"))
+            item->trigger();
+    TModalWatcher closing([](QWidget& Dialog) {
+        if (Dialog.objectName() == QStringLiteral("IdentifyPanel"))
+            qobject_cast<QDialog*>(&Dialog)->reject();
+    });
+    closing.Answer = QMessageBox::Discard;
+    NewLifeModel(*window, Blinker);
+
+    Trigger(*window, "Identify1");
+    RunAtFullSpeed(*window);
+
+    QTRY_VERIFY(!window->Running());
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lbIdentity"))->text(),
+             QStringLiteral("Bestimmt: Oszillator der Periode 2 seit Zug 0. xp2_7"));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Angehalten: Oszillator der Periode 2 seit Zug 0."));
 }
 
 Q_DECLARE_METATYPE(TCells)
