@@ -11,8 +11,7 @@ constexpr std::uint64_t ShapeSalt = 0x5A17E5C0FFEE1234ULL;
 
 TSettleWatch::TSettleWatch(int Range, bool FindsSpaceships, std::int64_t MaxPeriod)
     : FRange(std::max(Range, 1)), FFindsSpaceships(FindsSpaceships),
-      FMaxPeriod(std::max<std::int64_t>(MaxPeriod, 1)),
-      FRecords(std::size_t(2 * FMaxPeriod) + 1) {}
+      FMaxPeriod(std::max<std::int64_t>(MaxPeriod, 1)), FRecords(std::size_t(2 * FMaxPeriod) + 1) {}
 
 void TSettleWatch::Reset() {
     std::fill(FRecords.begin(), FRecords.end(), TRecord{});
@@ -67,15 +66,16 @@ void TSettleWatch::LookForCycle(const TBitGrid& Grid, std::int64_t Move) {
     if (found == FMoveOfKey.end())
         return;
     const TRecord* earlier = RecordOf(found->second);
-    if (!earlier || earlier->Box.Rows != FLast.Box.Rows || earlier->Box.Columns != FLast.Box.Columns)
+    if (!earlier || earlier->Box.Rows != FLast.Box.Rows ||
+        earlier->Box.Columns != FLast.Box.Columns)
         return;
     const int dx = FLast.Box.Col - earlier->Box.Col;
     const int dy = FLast.Box.Row - earlier->Box.Row;
     // A moved copy counts only if nothing touched an edge or a wall on the way.
     if ((dx != 0 || dy != 0) && FLastBoundMove >= earlier->Move)
         return;
-    FCandidate = TCandidate{Move, Move - earlier->Move, dx, dy, earlier->Move, FLast.Box,
-                            Grid.ActivePlane()};
+    FCandidate = TCandidate{Move,      Move - earlier->Move, dx, dy, earlier->Move,
+                            FLast.Box, Grid.ActivePlane()};
 }
 
 void TSettleWatch::Confirm(const TBitGrid& Grid) {
@@ -90,8 +90,8 @@ void TSettleWatch::Confirm(const TBitGrid& Grid) {
         const TSettleKind kind = moved                   ? TSettleKind::Spaceship
                                  : candidate.Period == 1 ? TSettleKind::StillLife
                                                          : TSettleKind::Oscillator;
-        FSettlement = TSettlement{kind, candidate.Period, candidate.Dx, candidate.Dy,
-                                  CycleStart(candidate)};
+        FSettlement =
+            TSettlement{kind, candidate.Period, candidate.Dx, candidate.Dy, CycleStart(candidate)};
     }
     FCandidate.reset();
 }
@@ -128,9 +128,10 @@ void TSettleWatch::Remember(std::int64_t Move) {
 
 std::size_t TSettleWatch::MemoryBytes() const {
     // A node of the table holds its pair and the link to the next node.
-    const std::size_t nodeBytes = sizeof(std::pair<const std::uint64_t, std::int64_t>) + sizeof(void*);
-    std::size_t bytes = FRecords.capacity() * sizeof(TRecord) +
-                        FMoveOfKey.size() * nodeBytes + FMoveOfKey.bucket_count() * sizeof(void*);
+    const std::size_t nodeBytes =
+        sizeof(std::pair<const std::uint64_t, std::int64_t>) + sizeof(void*);
+    std::size_t bytes = FRecords.capacity() * sizeof(TRecord) + FMoveOfKey.size() * nodeBytes +
+                        FMoveOfKey.bucket_count() * sizeof(void*);
     if (FCandidate)
         bytes += FCandidate->Plane.capacity() * sizeof(TBitGrid::TWord);
     return bytes;

@@ -46,20 +46,20 @@ void TForm2::CreateIdentityField() {
 void TForm2::Identify1Click() {
     const TMatrixManager& model = *CurrentManager();
     if (model.Kind() == TModelKind::Evolution)
-        throw std::runtime_error(
-            ToStdString(Translated(QStringLiteral("Identify needs a Tesserine or Game of Life model."))));
-    QProgressDialog progress(Translated(QStringLiteral("Identify")), Translated(QStringLiteral("Stop")),
-                             0, int(DefaultIdentifyMoves), this);
+        throw std::runtime_error(ToStdString(
+            Translated(QStringLiteral("Identify needs a Tesserine or Game of Life model."))));
+    QProgressDialog progress(Translated(QStringLiteral("Identify")),
+                             Translated(QStringLiteral("Stop")), 0, int(DefaultIdentifyMoves),
+                             this);
     progress.setObjectName(QStringLiteral("IdentifyProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const TIdentity identity =
-        Identify(model.Grid(), model.CellRule(), model.Topology(), DefaultIdentifyMoves,
-                 [&progress](std::int64_t Move) {
-                     progress.setValue(int(Move));
-                     QCoreApplication::processEvents();
-                     return !progress.wasCanceled();
-                 });
+    const TIdentity identity = Identify(model.Grid(), model.CellRule(), model.Topology(),
+                                        DefaultIdentifyMoves, [&progress](std::int64_t Move) {
+                                            progress.setValue(int(Move));
+                                            QCoreApplication::processEvents();
+                                            return !progress.wasCanceled();
+                                        });
     progress.reset();
     const std::int64_t generation = StatisticsOf(model).Generation();
     lbIdentity->setText(IdentityLine(identity, generation));
@@ -101,7 +101,8 @@ QString TForm2::IdentityText(const TIdentity& Identity, std::int64_t Generation)
         Translated(QStringLiteral("Result: %1"))
             .arg(Translated(ToQString(std::string(SettleKindWord(Identity.Result))))),
         Translated(QStringLiteral("Period: %1")).arg(Number(Identity.Period)),
-        Translated(QStringLiteral("Displacement: %1, %2")).arg(Number(Identity.Dx), Number(Identity.Dy)),
+        Translated(QStringLiteral("Displacement: %1, %2"))
+            .arg(Number(Identity.Dx), Number(Identity.Dy)),
         Translated(QStringLiteral("Speed: %1"))
             .arg(Identity.Speed.empty() ? unknown : ToQString(Identity.Speed)),
         Translated(QStringLiteral("From move: %1")).arg(Number(Identity.FromMove + Generation)),
@@ -127,8 +128,8 @@ void TForm2::ShowIdentity(const TIdentity& Identity, std::int64_t Generation) {
     text->setObjectName(QStringLiteral("IdentifyText"));
     text->setReadOnly(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &panel);
-    QPushButton* copy = buttons->addButton(Translated(QStringLiteral("Copy")),
-                                           QDialogButtonBox::ActionRole);
+    QPushButton* copy =
+        buttons->addButton(Translated(QStringLiteral("Copy")), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("IdentifyCopy"));
     connect(copy, &QPushButton::clicked, &panel,
             [text] { QApplication::clipboard()->setText(text->toPlainText()); });

@@ -32,15 +32,21 @@ TBitGrid SoupGrid() {
     return grid;
 }
 
-// Pentadecathlons side by side over the whole grid: a cycle of period 15
-// found at once, so that Identify spends its moves confirming it.
+// Pentadecathlons side by side over the whole grid, each in the phase
+// three cells wide and ten tall, far enough apart never to touch (their
+// largest phase is 9 × 16): a cycle of period 15 from the first move, found
+// at move 15 and confirmed at move 30.
 TBitGrid OscillatorField() {
+    static const char* const phase[] = {".o.", ".o.", "o.o", ".o.", ".o.",
+                                        ".o.", ".o.", "o.o", ".o.", ".o."};
     TBitGrid grid;
     grid.Reset(Edge, Edge);
-    for (int top = 4; top + 12 < Edge; top += 16)
-        for (int left = 4; left + 10 < Edge; left += 16)
-            for (int col = 0; col < 10; ++col)
-                grid.SetCode(top + 4, left + col, ccActive);
+    for (int top = 8; top + 20 < Edge; top += 24)
+        for (int left = 8; left + 12 < Edge; left += 16)
+            for (int row = 0; row < 10; ++row)
+                for (int col = 0; col < 3; ++col)
+                    if (phase[row][col] == 'o')
+                        grid.SetCode(top + row, left + col, ccActive);
     return grid;
 }
 

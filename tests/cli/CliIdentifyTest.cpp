@@ -40,7 +40,8 @@ TEST_F(CliIdentify, NamesAnOscillatorByItsApgcode) {
     FFolder.WriteFile("Pentadecathlon.rle", PentadecathlonText);
     const TCliProcess process = Run({"Pentadecathlon.rle", "--identify"});
     EXPECT_EQ(process.Status, 0);
-    EXPECT_NE(process.Output.find("\"result\": \"oscillator\", \"period\": 15,"), std::string::npos);
+    EXPECT_NE(process.Output.find("\"result\": \"oscillator\", \"period\": 15,"),
+              std::string::npos);
     EXPECT_NE(process.Output.find("\"mod\": 15,"), std::string::npos);
     EXPECT_NE(process.Output.find("\"apgcode\": \"xp15_4r4z4r4\"}"), std::string::npos);
 }

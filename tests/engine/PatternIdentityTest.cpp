@@ -1,5 +1,5 @@
-#include "EngineTestSupport.h"
 #include "PatternIdentity.h"
+#include "EngineTestSupport.h"
 #include "RuleFamilies.h"
 #include "TSplitMix64.h"
 
@@ -65,27 +65,26 @@ TEST_P(KnownObjectTest, IsIdentifiedWithItsPublishedCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Objects, KnownObjectTest,
-    testing::Values(
-        TKnownObject{"Block", "B3/S23", Block, TSettleKind::StillLife, 1, "xs4_33"},
-        TKnownObject{"BlockOfDayAndNight", "B3678/S34678", Block, TSettleKind::StillLife, 1,
-                     "xs4_33"},
-        TKnownObject{"Blinker", "B3/S23", Blinker, TSettleKind::Oscillator, 2, "xp2_7"},
-        TKnownObject{"Pulsar", "B3/S23", Pulsar, TSettleKind::Oscillator, 3,
-                     "xp3_co9nas0san9oczgoldlo0oldlogz1047210127401"},
-        TKnownObject{"Pentadecathlon", "B3/S23", Pentadecathlon, TSettleKind::Oscillator, 15,
-                     "xp15_4r4z4r4"},
-        TKnownObject{"GliderSouthEast", "B3/S23", GliderSouthEast, TSettleKind::Spaceship, 4,
-                     "xq4_153"},
-        TKnownObject{"GliderNorthWest", "B3/S23", GliderNorthWest, TSettleKind::Spaceship, 4,
-                     "xq4_153"},
-        TKnownObject{"GliderOfHighLife", "B36/S23", GliderSouthEast, TSettleKind::Spaceship, 4,
-                     "xq4_153"},
-        TKnownObject{"SpaceshipWest", "B3/S23", SpaceshipWest, TSettleKind::Spaceship, 4,
-                     "xq4_6frc"},
-        TKnownObject{"SpaceshipEast", "B3/S23", SpaceshipEast, TSettleKind::Spaceship, 4,
-                     "xq4_6frc"},
-        TKnownObject{"BlinkerOfIsotropicLife", "B3/S23-a", Blinker, TSettleKind::Oscillator, 2,
-                     "xp2_7"}),
+    testing::Values(TKnownObject{"Block", "B3/S23", Block, TSettleKind::StillLife, 1, "xs4_33"},
+                    TKnownObject{"BlockOfDayAndNight", "B3678/S34678", Block,
+                                 TSettleKind::StillLife, 1, "xs4_33"},
+                    TKnownObject{"Blinker", "B3/S23", Blinker, TSettleKind::Oscillator, 2, "xp2_7"},
+                    TKnownObject{"Pulsar", "B3/S23", Pulsar, TSettleKind::Oscillator, 3,
+                                 "xp3_co9nas0san9oczgoldlo0oldlogz1047210127401"},
+                    TKnownObject{"Pentadecathlon", "B3/S23", Pentadecathlon,
+                                 TSettleKind::Oscillator, 15, "xp15_4r4z4r4"},
+                    TKnownObject{"GliderSouthEast", "B3/S23", GliderSouthEast,
+                                 TSettleKind::Spaceship, 4, "xq4_153"},
+                    TKnownObject{"GliderNorthWest", "B3/S23", GliderNorthWest,
+                                 TSettleKind::Spaceship, 4, "xq4_153"},
+                    TKnownObject{"GliderOfHighLife", "B36/S23", GliderSouthEast,
+                                 TSettleKind::Spaceship, 4, "xq4_153"},
+                    TKnownObject{"SpaceshipWest", "B3/S23", SpaceshipWest, TSettleKind::Spaceship,
+                                 4, "xq4_6frc"},
+                    TKnownObject{"SpaceshipEast", "B3/S23", SpaceshipEast, TSettleKind::Spaceship,
+                                 4, "xq4_6frc"},
+                    TKnownObject{"BlinkerOfIsotropicLife", "B3/S23-a", Blinker,
+                                 TSettleKind::Oscillator, 2, "xp2_7"}),
     [](const testing::TestParamInfo<TKnownObject>& Info) { return std::string(Info.param.Name); });
 
 TEST(PatternIdentityTest, SpaceshipsReportTheirDisplacementSpeedAndMod) {
@@ -148,8 +147,8 @@ TEST(PatternIdentityTest, ACycleThatBeginsLaterReportsItsFirstMove) {
 }
 
 TEST(PatternIdentityTest, ABlinkerAcrossTheEdgeOfATorusOscillatesWithoutACode) {
-    const TIdentity identity = IdentifyIn("B3/S23", Drawn(10, 10, {"o", "o", "o"}, 0, 0)
-                                          , TTopology::Torus());
+    const TIdentity identity =
+        IdentifyIn("B3/S23", Drawn(10, 10, {"o", "o", "o"}, 0, 0), TTopology::Torus());
     const TIdentity wrapped = [] {
         TBitGrid grid = Drawn(10, 10, {"oo"}, 5, 0);
         grid.SetCode(5, 9, ccActive);
@@ -241,14 +240,11 @@ struct TSpeedCase {
 };
 
 TEST(PatternIdentityTest, SpeedsAreWrittenAsLifeProgramsWriteThem) {
-    for (const TSpeedCase& speed : {TSpeedCase{4, 1, 1, "c/4 diagonal"},
-                                    TSpeedCase{4, -2, 0, "c/2 orthogonal"},
-                                    TSpeedCase{5, 0, 2, "2c/5 orthogonal"},
-                                    TSpeedCase{1, 1, 0, "c orthogonal"},
-                                    TSpeedCase{6, 2, 1, "(2,1)c/6"},
-                                    TSpeedCase{6, -1, 2, "(2,1)c/6"},
-                                    TSpeedCase{12, 4, 2, "(2,1)c/6"},
-                                    TSpeedCase{2, 0, 0, ""}})
+    for (const TSpeedCase& speed :
+         {TSpeedCase{4, 1, 1, "c/4 diagonal"}, TSpeedCase{4, -2, 0, "c/2 orthogonal"},
+          TSpeedCase{5, 0, 2, "2c/5 orthogonal"}, TSpeedCase{1, 1, 0, "c orthogonal"},
+          TSpeedCase{6, 2, 1, "(2,1)c/6"}, TSpeedCase{6, -1, 2, "(2,1)c/6"},
+          TSpeedCase{12, 4, 2, "(2,1)c/6"}, TSpeedCase{2, 0, 0, ""}})
         EXPECT_EQ(SpeedText(speed.Period, speed.Dx, speed.Dy), speed.Text) << speed.Text;
 }
 

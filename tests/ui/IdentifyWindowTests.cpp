@@ -8,9 +8,9 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
-#include <QMenu>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,6 +20,10 @@
 
 #include <utility>
 #include <vector>
+
+// Active cells of a test pattern, by row and column.
+using TCells = std::vector<std::pair<int, int>>;
+Q_DECLARE_METATYPE(TCells)
 
 // Simulation > Identify and the runs that stop once the pattern has settled.
 class TIdentifyWindowTests : public QObject {
@@ -34,8 +38,6 @@ private slots:
 };
 
 namespace {
-
-using TCells = std::vector<std::pair<int, int>>;
 
 // A new Game of Life model with these Active cells, drawn as by hand.
 void NewLifeModel(TForm2& Window, const TCells& Cells) {
@@ -91,7 +93,8 @@ void TIdentifyWindowTests::runStopsOnceSettledAndSaysWhy_data() {
                                 << QStringLiteral("Stopped: oscillator of period 2 since move 0.");
     QTest::newRow("still life") << TCells{{10, 10}, {10, 11}, {11, 10}, {11, 11}}
                                 << QStringLiteral("Stopped: still life since move 0.");
-    QTest::newRow("dies") << TCells{{10, 10}} << QStringLiteral("Stopped: the pattern died at move 1.");
+    QTest::newRow("dies") << TCells{{10, 10}}
+                          << QStringLiteral("Stopped: the pattern died at move 1.");
     // Three cells of an L become a block.
     QTest::newRow("settles later") << TCells{{10, 10}, {10, 11}, {11, 10}}
                                    << QStringLiteral("Stopped: still life since move 1.");
@@ -160,8 +163,6 @@ void TIdentifyWindowTests::resultsAreToldInTheChosenLanguage() {
     QCOMPARE(window->statusBar()->currentMessage(),
              QStringLiteral("Angehalten: Oszillator der Periode 2 seit Zug 0."));
 }
-
-Q_DECLARE_METATYPE(TCells)
 
 TESSERINE_WINDOW_TEST_MAIN(TIdentifyWindowTests)
 #include "IdentifyWindowTests.moc"
