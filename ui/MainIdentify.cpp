@@ -42,26 +42,29 @@ void TForm2::CreateIdentityField() {
 
 // Searches from the state shown, on a copy: the model stays as it is. A
 // long search shows its progress and can be cancelled, which reports "no
-// repeat" for the moves looked at.
+// repeat" for the moves looked at. The rule is held for the search, as the
+// window handles events meanwhile.
 void TForm2::Identify1Click() {
     const TMatrixManager& model = *CurrentManager();
     if (model.Kind() == TModelKind::Evolution)
         throw std::runtime_error(ToStdString(
             Translated(QStringLiteral("Identify needs a Tesserine or Game of Life model."))));
+    const std::shared_ptr<const TCellRule> rule = model.SharedCellRule();
+    const TTopology topology = model.Topology();
+    const std::int64_t generation = StatisticsOf(model).Generation();
     QProgressDialog progress(Translated(QStringLiteral("Identify")),
                              Translated(QStringLiteral("Stop")), 0, int(DefaultIdentifyMoves),
                              this);
     progress.setObjectName(QStringLiteral("IdentifyProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const TIdentity identity = Identify(model.Grid(), model.CellRule(), model.Topology(),
-                                        DefaultIdentifyMoves, [&progress](std::int64_t Move) {
+    const TIdentity identity = Identify(model.Grid(), *rule, topology, DefaultIdentifyMoves,
+                                        [&progress](std::int64_t Move) {
                                             progress.setValue(int(Move));
                                             QCoreApplication::processEvents();
                                             return !progress.wasCanceled();
                                         });
     progress.reset();
-    const std::int64_t generation = StatisticsOf(model).Generation();
     lbIdentity->setText(IdentityLine(identity, generation));
     ShowIdentity(identity, generation);
 }
