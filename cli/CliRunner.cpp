@@ -4,7 +4,9 @@
 #include "EOutputError.h"
 #include "EvolutionSeeding.h"
 #include "GridEditing.h"
+#include "IdentityJson.h"
 #include "ModelOpening.h"
+#include "PatternIdentity.h"
 #include "PictureLimit.h"
 #include "PngPicture.h"
 #include "TGifSession.h"
@@ -14,7 +16,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 
@@ -48,6 +53,16 @@ void SaveStill(TMatrixManager& Model, TMatrixPanel& Panel, TGifSession& Gif,
     Panel.SetManager(&Model);
     Gif.RecordShownPictureIfIdle();
     Gif.Save(FileName);
+}
+
+// An Evolution model draws at random, so only the rule-following kinds
+// settle into anything.
+void PrintIdentity(const TMatrixManager& Model, std::uint64_t MaxMoves, std::ostream& Output) {
+    if (Model.Kind() == TModelKind::Evolution)
+        throw std::runtime_error("--identify needs a Tesserine or Game of Life model");
+    const TIdentity identity = Identify(Model.Grid(), Model.CellRule(), Model.Topology(),
+                                        std::int64_t(std::min<std::uint64_t>(MaxMoves, INT64_MAX)));
+    Output << IdentityJson(identity) << '\n';
 }
 
 } // namespace
@@ -93,4 +108,6 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
     }
     if (population)
         population->SaveCsv(*Options.CsvFile);
+    if (Options.Identify)
+        PrintIdentity(*model, Options.IdentifyMoves.value_or(DefaultIdentifyMoves), Output);
 }

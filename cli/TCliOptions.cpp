@@ -5,11 +5,13 @@
 
 namespace {
 
-std::uint64_t MoveCountOf(std::string_view Text) {
+std::uint64_t MoveCountOf(std::string_view Option, std::string_view Text) {
     std::uint64_t count = 0;
     const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), count);
     if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size())
-        throw EUsageError("--moves needs a number of moves, not \"" + std::string(Text) + "\"");
+        throw EUsageError(std::string(Option).append(" needs a number of moves, not \"")
+                              .append(Text)
+                              .append("\""));
     return count;
 }
 
@@ -54,7 +56,11 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
     if (Argument == "--help")
         Options.Help = true;
     else if (Argument == "--moves")
-        Options.Moves = MoveCountOf(Reader.TakeValueOf(Argument));
+        Options.Moves = MoveCountOf(Argument, Reader.TakeValueOf(Argument));
+    else if (Argument == "--identify")
+        Options.Identify = true;
+    else if (Argument == "--max-moves")
+        Options.IdentifyMoves = MoveCountOf(Argument, Reader.TakeValueOf(Argument));
     else if (Argument == "--save")
         Options.SaveFile = std::string(Reader.TakeValueOf(Argument));
     else if (Argument == "--stats")
@@ -109,6 +115,10 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
         throw EUsageError("--compact needs --gif");
     if (options.FillDensity && !options.Seed)
         throw EUsageError("--fill needs --seed N, so that the same arguments give the same grid");
+    if (options.IdentifyMoves && !options.Identify)
+        throw EUsageError("--max-moves needs --identify");
+    if (options.Identify && options.Stats)
+        throw EUsageError("--identify and --stats cannot be given together");
     return options;
 }
 
@@ -116,7 +126,7 @@ std::string_view CliUsage() {
     return "Usage: tesserine-cli MODEL [--moves N] [--save FILE] [--gif FILE | --still FILE] "
            "[--stats]\n"
            "                    [--compact] [--png FILE] [--csv FILE]\n"
-           "                    [--fill DENSITY --seed N | --seed N]\n"
+           "                    [--fill DENSITY --seed N | --seed N] [--identify [--max-moves N]]\n"
            "\n"
            "Reads the model file MODEL (.tsn Tesserine, .evo Evolution, .gl Game of Life,\n"
            "or a Life pattern: .rle RLE, .cells plaintext, .lif or .life Life 1.05/1.06,\n"
@@ -146,6 +156,13 @@ std::string_view CliUsage() {
            "  --seed N      the seed of --fill and of an Evolution model's draws, so the\n"
            "                same arguments give the same output (by default an\n"
            "                Evolution model draws from the clock)\n"
+           "  --identify    after the moves, find what the pattern becomes and print it\n"
+           "                as one JSON object: result (dies, still life, oscillator,\n"
+           "                spaceship or no repeat), period, dx, dy, speed, from_move,\n"
+           "                population {min, max, mean}, box {width, height}, mod, heat\n"
+           "                and apgcode (empty when none); for Tesserine and Game of\n"
+           "                Life models, periods up to 16384\n"
+           "  --max-moves N with --identify: look at most N moves ahead (default 100000)\n"
            "  --help        print this help\n"
            "\n"
            "Exit status: 0 done, 1 a file could not be read or written (the message goes\n"

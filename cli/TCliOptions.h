@@ -36,6 +36,10 @@ struct TCliOptions {
     std::optional<double> FillDensity;
     // The seed of the random fill and of an Evolution model's draws.
     std::optional<std::uint64_t> Seed;
+    // What the pattern becomes from the state after the moves, printed as
+    // JSON, and the moves the search may make.
+    bool Identify = false;
+    std::optional<std::uint64_t> IdentifyMoves;
 };
 
 // Parses the arguments after the program name. Raises EUsageError for an
@@ -43,8 +47,8 @@ struct TCliOptions {
 // non-negative decimal number, a model file whose extension names neither a
 // kind of model nor a pattern format, --gif together with --still,
 // --compact without --gif, a fill density that is no decimal number from 0
-// to 1, a seed that is no non-negative decimal number below 2^64, and --fill
-// without --seed.
+// to 1, a seed that is no non-negative decimal number below 2^64, --fill
+// without --seed, --max-moves without --identify and --identify with --stats.
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments);
 
 std::string_view CliUsage();

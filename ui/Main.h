@@ -7,6 +7,7 @@
 #include "TModelList.h"
 #include "TMoveStatistics.h"
 #include "TQtTranslations.h"
+#include "TSettleWatch.h"
 #include "TViewPacer.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,7 @@ class TPropertyInspector;
 class TSimulationKeys;
 struct TPublishedProperty;
 class TRadioGroup;
+struct TIdentity;
 
 // The main window: the three model lists, the matrix panel that shows and
 // edits the current model, its comments, the simulation controls, the
@@ -166,6 +168,18 @@ private:
     bool ReturnedToFirstState() const;
     void Pause(int Milliseconds);
     void EndPause();
+
+    // Identify and the stop once settled (MainIdentify.cpp).
+    void CreateIdentityField();
+    void Identify1Click();
+    QString IdentityLine(const TIdentity& Identity, std::int64_t Generation) const;
+    QString IdentityText(const TIdentity& Identity, std::int64_t Generation) const;
+    void ShowIdentity(const TIdentity& Identity, std::int64_t Generation);
+    // At the start of a run, and after each of its moves: whether the run
+    // stops because the pattern has settled, which the status bar then tells.
+    void StartSettleWatch();
+    bool StoppedOnceSettled();
+    QString SettledText(const TSettlement& Settlement) const;
 
     // GIF commands.
     void AddtoGIF1Click();
@@ -293,6 +307,14 @@ private:
     QAction* SimRun1 = nullptr;
     QAction* Stop1 = nullptr;
     QAction* RunFor1 = nullptr;
+    QAction* Identify1 = nullptr;
+    QAction* StopSettled1 = nullptr;
+    QLabel* lbIdentity = nullptr;
+    // The states of the running model since its last change that was not a
+    // move of the run: the model and the generation last watched.
+    std::optional<TSettleWatch> FSettleWatch;
+    const TMatrixManager* FWatchedModel = nullptr;
+    std::int64_t FWatchedGeneration = 0;
     QToolBar* tbDelay = nullptr;
     QLabel* lbDelay = nullptr;
     QSpinBox* seDelay = nullptr;

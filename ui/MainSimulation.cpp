@@ -88,7 +88,9 @@ void TForm2::rgCellTypesClick() {
     FEditCommands->ToolChosen(tool);
 }
 
-// Moves until Stop, or until a Tesserine model is back at its first state.
+// Moves until Stop, until a Tesserine model is back at its first state, or,
+// when Stop Once Settled is on, until the pattern dies, stays still or
+// repeats.
 // Between moves the window handles everything the user does, so every
 // command can run during a run and works on the model then current. A move
 // that fails ends the run, and the window is idle again when its error is
@@ -106,10 +108,13 @@ void TForm2::RunLoop() {
         FMovesLeft.reset();
         ShowPopulation(true);
     });
+    StartSettleWatch();
     while (FRunning) {
         FInspector->setEnabled(false);
         MoveOfRun();
         if (FMovesLeft && --*FMovesLeft <= 0)
+            break;
+        if (StoppedOnceSettled())
             break;
         QCoreApplication::processEvents();
         if (ReturnedToFirstState())

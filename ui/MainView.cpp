@@ -147,6 +147,17 @@ void TForm2::CreateSimulationMenu() {
     connect(SimRun1, &QAction::triggered, actRun, &QAction::trigger);
     connect(Stop1, &QAction::triggered, this, Guarded(this, &TForm2::Stop1Click));
     connect(RunFor1, &QAction::triggered, this, Guarded(this, &TForm2::RunFor1Click));
+
+    // Identify and the stop once settled sit with the run commands they follow.
+    Identify1 = NewAction(QStringLiteral("Identify"), QStringLiteral("Identify1"), this);
+    Identify1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    StopSettled1 =
+        NewAction(QStringLiteral("Stop Once Settled"), QStringLiteral("StopSettled1"), this);
+    StopSettled1->setCheckable(true);
+    StopSettled1->setChecked(true);
+    Simulation1->addSeparator();
+    Simulation1->addActions({Identify1, StopSettled1});
+    connect(Identify1, &QAction::triggered, this, Guarded(this, &TForm2::Identify1Click));
 }
 
 // Escape: the one handler of the key. It first drops a paste waiting for
@@ -197,6 +208,7 @@ void TForm2::ShowDelay() {
 }
 
 void TForm2::CreateStatusFields() {
+    CreateIdentityField();
     lbGeneration = new QLabel(statusBar());
     lbGeneration->setObjectName(QStringLiteral("lbGeneration"));
     lbHoveredCell = new QLabel(statusBar());
@@ -344,8 +356,11 @@ void TForm2::PopulationRedrawn() {
     const TMatrixManager& model = *CurrentManager();
     const bool moveTool =
         FMatrixPanelWidget->Forwarding() && FMatrixPanel.CellType() == TCellTool::Move();
-    if (!FRecordingCommand && !moveTool)
+    if (!FRecordingCommand && !moveTool) {
         StatisticsOf(model).Edited(model);
+        // A run's watch compares only the states its moves made.
+        FSettleWatch.reset();
+    }
     if (!FRecordingCommand)
         ShowPopulation(!FRunLoopActive);
 }

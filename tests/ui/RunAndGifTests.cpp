@@ -138,6 +138,7 @@ void TRunAndGifTests::runGetsFasterOneRungPerPress() {
     TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     Trigger(*window, newAction.toLatin1().constData());
+    KeepRunningOnceSettled(*window);
     QPushButton* run = Button(*window, "Run!");
     TRunWatchdog watchdog(*window);
     TRunView during;
@@ -193,6 +194,7 @@ void TRunAndGifTests::showingAModelAtItsFirstStateEndsTheRun() {
     TMatrixManager* tesserine = window->CurrentManager();
     const std::size_t historyBefore = tesserine->HistoryCount();
     Trigger(*window, "GameOfLife1");
+    KeepRunningOnceSettled(*window);
     TRunWatchdog watchdog(*window);
     Later([&] {
         auto* list = window->findChild<TModelListBox*>(QStringLiteral("lbTesserineList"));
@@ -211,6 +213,7 @@ void TRunAndGifTests::closingTheWindowEndsTheRun() {
     TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     Trigger(*window, "GameOfLife1");
+    KeepRunningOnceSettled(*window);
     TRunWatchdog watchdog(*window);
     TModalWatcher watcher;
     watcher.Answer = QMessageBox::Discard;
@@ -426,6 +429,7 @@ void TRunAndGifTests::draggedRunButtonKeepsItsBinding() {
     TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     Trigger(*window, "GameOfLife1");
+    KeepRunningOnceSettled(*window);
     TButtonGroup& group = Buttons(*window);
     QPushButton* run = Button(*window, "Run!");
     const QPoint target = run->mapFrom(&group, group.Button(0)->geometry().center());

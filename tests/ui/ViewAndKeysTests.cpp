@@ -380,6 +380,7 @@ void TViewAndKeysTests::textFieldsKeepTheirKeys() {
         QVERIFY(!window->Running());
     }
     // Enter starts a run from the grid, and Escape stops it.
+    KeepRunningOnceSettled(*window);
     PanelWidget(*window).setFocus();
     Later([&window] {
         QVERIFY(window->Running());
@@ -393,6 +394,7 @@ void TViewAndKeysTests::runForMakesExactlyThatManyMoves() {
     TTemporaryCurrentDirectory folder;
     const auto window = StartWindow();
     Trigger(*window, "GameOfLife1");
+    KeepRunningOnceSettled(*window);
     window->findChild<QSpinBox*>(QStringLiteral("seDelay"))->setValue(0);
     TModalWatcher watcher([](QWidget& Dialog) {
         if (auto* input = qobject_cast<QInputDialog*>(&Dialog)) {

@@ -99,6 +99,10 @@ void Trigger(TForm2& Window, const char* ActionName) {
     QCoreApplication::processEvents();
 }
 
+void KeepRunningOnceSettled(TForm2& Window) {
+    Window.findChild<QAction*>(QStringLiteral("StopSettled1"))->setChecked(false);
+}
+
 void Later(std::function<void()> Action) {
     QTimer::singleShot(0, qApp, std::move(Action));
 }

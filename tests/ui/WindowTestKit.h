@@ -90,6 +90,10 @@ std::unique_ptr<TForm2> StartWindow(TScriptedFileDialogs** Dialogs = nullptr);
 // application shows its errors.
 void Trigger(TForm2& Window, const char* ActionName);
 
+// Turns Simulation > Stop Once Settled off, for tests of runs on grids that
+// settle at once (an empty grid dies at its first move).
+void KeepRunningOnceSettled(TForm2& Window);
+
 // Runs Action during the next pass of the event loop; a run started in the
 // meantime handles it between two of its moves.
 void Later(std::function<void()> Action);
