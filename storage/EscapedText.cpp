@@ -9,12 +9,12 @@ bool IsControl(char32_t CodePoint) {
 }
 
 void AppendEscapedBytes(std::string& Text, std::string_view Bytes) {
-    constexpr std::string_view HexDigits = "0123456789abcdef";
+    constexpr std::string_view hexDigits = "0123456789abcdef";
     for (const char byte : Bytes) {
         const auto code = static_cast<unsigned char>(byte);
         Text += "\\x";
-        Text += HexDigits[code >> 4];
-        Text += HexDigits[code & 0x0F];
+        Text += hexDigits[code >> 4];
+        Text += hexDigits[code & 0x0F];
     }
 }
 
