@@ -203,6 +203,9 @@ private:
     bool OfferToSaveRecording();
     QMessageBox::StandardButton AskToSave(const QString& Text);
     QString Translated(const QString& Text) const;
+    // A dialog's filter ("Description|patterns|...") with its descriptions
+    // in the interface's language and its patterns as they are.
+    QString TranslatedFilter(const QString& Filter) const;
 
     // Help, About box, clipboard.
     void TesserineHelp1Click();

@@ -76,3 +76,10 @@ QString TForm2::Translated(const QString& Text) const {
         return Text;
     return TLanguageTable(*FLanguageLines->second).Translate(Text);
 }
+
+QString TForm2::TranslatedFilter(const QString& Filter) const {
+    QStringList parts = Filter.split(QLatin1Char('|'));
+    for (qsizetype index = 0; index < parts.size(); index += 2)
+        parts[index] = Translated(parts[index]);
+    return parts.join(QLatin1Char('|'));
+}

@@ -63,9 +63,15 @@ void TForm2::NewModel(TModelKind Kind) {
     ApplyLanguage(FLanguageFile);
 }
 
+// The dialog keeps the filter in English, for the next language; it shows
+// it in the present one.
 void TForm2::Open1Click() {
-    if (FFileDialogs->ExecuteOpen(this, OpenDialog1))
-        OpenFile(ToStdString(OpenDialog1.FileName));
+    TFileDialogSettings shown = OpenDialog1;
+    shown.Filter = TranslatedFilter(OpenDialog1.Filter);
+    if (!FFileDialogs->ExecuteOpen(this, shown))
+        return;
+    OpenDialog1.FileName = shown.FileName;
+    OpenFile(ToStdString(OpenDialog1.FileName));
 }
 
 // A file that fails leaves the inspector on the model shown, and its error
@@ -128,7 +134,7 @@ void TForm2::Save1Click() {
 bool TForm2::SaveShownModel() {
     const TMatrixManager& model = *CurrentManager();
     const TSaveDialogTexts texts = SaveDialogTextsOf(KindOf(model));
-    SaveDialog1.Filter = ToQString(texts.Filter);
+    SaveDialog1.Filter = TranslatedFilter(ToQString(texts.Filter));
     SaveDialog1.DefaultExt = ToQString(texts.DefaultExt);
     SaveDialog1.FileName = ToQString(model.Caption());
     if (!FFileDialogs->ExecuteSave(this, SaveDialog1))

@@ -27,8 +27,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -121,6 +121,7 @@ private slots:
     void init();
     void SwitchingLanguagesRestoresEveryText();
     void CommentsFollowLanguage();
+    void FileDialogFiltersFollowLanguage();
     void AutomaticChoiceHappensOnce();
     void UnreadableLanguageFileShowsError();
     void LanguageFileIsReadOncePerChoice();
@@ -184,6 +185,28 @@ void TLanguageWindowTests::CommentsFollowLanguage() {
     QCOMPARE(comments->toPlainText(), "Русский");
     ChooseLanguage(*window, "Английский");
     QCOMPARE(comments->toPlainText(), "General");
+}
+
+// The Open and Save dialogs name their file types in the interface's
+// language; the patterns stay as they are, and English comes back.
+void TLanguageWindowTests::FileDialogFiltersFollowLanguage() {
+    TTemporaryCurrentDirectory folder;
+    CopyLanguageFilesHere();
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    ChooseLanguage(*window, "Deutsch");
+    Trigger(*window, "Open1");
+    QVERIFY(dialogs->LastShown.Filter.startsWith(
+        QStringLiteral("Alle unterstützten|*.tsn;*.evo;*.gl;")));
+    QVERIFY(dialogs->LastShown.Filter.contains(
+        QStringLiteral("|Spiel des Lebens|*.gl|Life-Muster|*.rle;")));
+    Trigger(*window, "GameOfLife1");
+    Trigger(*window, "Save1");
+    QVERIFY(dialogs->LastShown.Filter.contains(QStringLiteral("|Klartext|*.cells")));
+
+    ChooseLanguage(*window, "Englisch");
+    Trigger(*window, "Open1");
+    QVERIFY(dialogs->LastShown.Filter.startsWith(QStringLiteral("Supported|")));
 }
 
 void TLanguageWindowTests::AutomaticChoiceHappensOnce() {
