@@ -18,9 +18,6 @@ struct TDecisionNode {
     std::uint16_t IfSet;
 };
 
-// A decision diagram of nine cells never needs more nodes than this.
-inline constexpr int MaxDecisionNodes = 512;
-
 // A rule's program (TRuleProgram) works on registers, each a lane of cells.
 // The kernel fills the first ones: the nine cells of the block (register n
 // for block bit n, numbered as Neighbours below), the digits of the

@@ -44,11 +44,7 @@ int LastColumn(const TWord* Row, int Words) {
 // under which states of one population would often collide; and since a
 // product loses its other factor where one comes to 0, the words are also
 // summed as they are.
-//
-// It follows every move of a run, so it is built twice, for AVX2 (which
-// makes four of the products at once) and for any processor, and the
-// processor picks one when the program starts.
-__attribute__((target_clones("avx2", "default"))) TGridSummary SummarizeGrid(const TBitGrid& Grid) {
+TGridSummary SummarizeGrid(const TBitGrid& Grid) {
     TGridSummary summary;
     const int words = Grid.WordsPerRow();
     int top = -1;

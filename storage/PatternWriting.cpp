@@ -1,15 +1,12 @@
 #include "PatternWriting.h"
 
 #include "EPatternError.h"
+#include "GridSummary.h"
 #include "TMatrixManager.h"
 #include "TModelKind.h"
 
 bool HasWalls(const TMatrixManager& Model) {
-    for (int row = 0; row < Model.Rows(); ++row)
-        for (int col = 0; col < Model.Columns(); ++col)
-            if (Model.CellCode(row, col) == ccWall)
-                return true;
-    return false;
+    return HasWalls(Model.Grid());
 }
 
 void RefuseEvolution(const TMatrixManager& Model, std::string_view FormatName) {

@@ -194,9 +194,9 @@ QString TForm2::PixelsCountTip(const TMatrixManager& Model) const {
     if (evolution == nullptr)
         return {};
     QString tip = Translated(QStringLiteral("Colonies of each size, the smallest first:"));
+    const QString line = Translated(QStringLiteral("%1 of %2 cells"));
     for (const auto& [size, count] : evolution->ColonyCountsBySize())
-        tip +=
-            QLatin1Char('\n') + Translated(QStringLiteral("%1 of %2 cells")).arg(count).arg(size);
+        tip += QLatin1Char('\n') + line.arg(count).arg(size);
     return tip;
 }
 
