@@ -148,6 +148,9 @@ private:
     void lbEvolutionListClick();
     void lbGameOfLifeListClick();
     void ShowSelectedModel(TModelListBox& List);
+    // Shows a listed model as picking it in its list does: grid, inspector,
+    // highlight, comments and texts in the language chosen.
+    void ShowModel(TMatrixManager& Model);
     TModelListBox& ListBoxOf(TModelKind Kind);
 
     // Simulation controls.

@@ -36,8 +36,7 @@ bool TForm2::OfferToSaveWork() {
 }
 
 bool TForm2::OfferToSaveModel(TMatrixManager& Model) {
-    SetCurrentManager(&Model);
-    FInspector->SetInspected(&Model);
+    ShowModel(Model);
     const QString text =
         Translated(QStringLiteral("The model \"%1\" has changes that are not saved."))
             .arg(ToQString(Model.Caption()));

@@ -121,9 +121,7 @@ void TForm2::ReadFileAsOpened(const std::string& FileName) {
 void TForm2::ShowNewModel(std::unique_ptr<TMatrixManager> Model) {
     TMatrixManager* model = Model.get();
     ListBoxOf(KindOf(*model)).AddModel(std::move(Model));
-    SetCurrentManager(model);
-    FInspector->SetInspected(model);
-    ApplyLanguage(FLanguageFile);
+    ShowModel(*model);
 }
 
 void TForm2::Save1Click() {
@@ -162,11 +160,14 @@ void TForm2::lbGameOfLifeListClick() {
 
 // The model is shown as it was left: grid, history and counter untouched.
 void TForm2::ShowSelectedModel(TModelListBox& List) {
-    TMatrixManager* model = List.SelectedModel();
-    if (!model)
-        return;
-    SetCurrentManager(model);
-    FInspector->SetInspected(model);
+    if (TMatrixManager* model = List.SelectedModel())
+        ShowModel(*model);
+}
+
+void TForm2::ShowModel(TMatrixManager& Model) {
+    SetCurrentManager(&Model);
+    FInspector->SetInspected(&Model);
+    HighlightShownModel();
     ApplyLanguage(FLanguageFile);
 }
 

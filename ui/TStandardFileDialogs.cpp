@@ -1,9 +1,14 @@
 #include "TStandardFileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
@@ -22,13 +27,15 @@ QString AnyCasePattern(const QString& Pattern) {
 }
 
 // "Tesserine|*.tsn|Evolution|*.evo" becomes the dialog's list of name filters.
-QStringList NameFiltersOf(const QString& Filter) {
+// A save dialog keeps its patterns as they are, because the dialog puts the
+// first pattern's extension in place of a typed one when the type changes.
+QStringList NameFiltersOf(const QString& Filter, bool AnyCase) {
     const QStringList parts = Filter.split(QLatin1Char('|'));
     QStringList result;
     for (qsizetype index = 0; index + 1 < parts.size(); index += 2) {
         QStringList patterns;
         for (const QString& pattern : parts[index + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            patterns.append(AnyCasePattern(pattern.trimmed()));
+            patterns.append(AnyCase ? AnyCasePattern(pattern.trimmed()) : pattern.trimmed());
         result.append(parts[index] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                       QLatin1Char(')'));
     }
@@ -51,6 +58,71 @@ QStringList FilterSuffixesOf(const QString& Filter) {
     for (qsizetype index = 0; index + 1 < parts.size(); index += 2)
         result.append(SuffixOf(parts[index + 1].section(QLatin1Char(';'), 0, 0).trimmed()));
     return result;
+}
+
+// Every extension that the filter's patterns name: "RLE|*.rle;*.rle.gz" gives
+// "rle" and "rle.gz".
+QStringList FilterExtensionsOf(const QString& Filter) {
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype index = 0; index + 1 < parts.size(); index += 2)
+        for (const QString& pattern : parts[index + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            result.append(SuffixOf(pattern.trimmed()));
+    return result;
+}
+
+bool EndsWithAnyExtension(const QString& FileName, const QStringList& Extensions) {
+    for (const QString& extension : Extensions)
+        if (FileName.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// "Tesserine|*.tsn|RLE|*.rle" gives "Tesserine" and "RLE", which the dialog
+// names a chosen type by when it hides the patterns.
+QStringList FilterDescriptionsOf(const QString& Filter) {
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype index = 0; index + 1 < parts.size(); index += 2)
+        result.append(parts[index]);
+    return result;
+}
+
+// When the type changes, the dialog puts the type's extension in place of
+// whatever follows the name's last dot, so "Gun v1.5" would become
+// "Gun v1.rle"; a name without one of the listed extensions is put back as
+// typed, and gets its extension once the dialog is accepted.
+void KeepTypedNameOnTypeChange(QFileDialog& FileDialog, const QStringList& Extensions) {
+    auto* nameEdit = FileDialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nameEdit)
+        return;
+    auto previousName = std::make_shared<QString>();
+    auto lastName = std::make_shared<QString>(nameEdit->text());
+    QObject::connect(nameEdit, &QLineEdit::textChanged, nameEdit,
+                     [previousName, lastName](const QString& Name) {
+                         *previousName = *lastName;
+                         *lastName = Name;
+                     });
+    QObject::connect(&FileDialog, &QFileDialog::filterSelected, nameEdit,
+                     [nameEdit, previousName, lastName, Extensions](const QString&) {
+                         const QString typed = *previousName;
+                         const qsizetype dot = typed.lastIndexOf(QLatin1Char('.'));
+                         if (dot < 0 || EndsWithAnyExtension(typed, Extensions) ||
+                             !lastName->startsWith(typed.left(dot + 1)))
+                             return;
+                         nameEdit->setText(typed);
+                     });
+}
+
+// The question the dialog itself asks before it replaces a file, in its own
+// words so that the toolkit's translations apply.
+bool ConfirmReplacing(QWidget* Parent, const QString& FileName) {
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(FileName).fileName());
+    return QMessageBox::warning(Parent, QCoreApplication::translate("QFileDialog", "Save As"),
+                                question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace
@@ -77,6 +149,7 @@ bool TStandardFileDialogs::ExecuteOpen(QWidget* Parent, TFileDialogSettings& Dia
     QFileDialog fileDialog(Parent);
     fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
     fileDialog.setFileMode(QFileDialog::ExistingFile);
+    fileDialog.setNameFilters(NameFiltersOf(Dialog.Filter, true));
     return Execute(fileDialog, Dialog);
 }
 
@@ -84,18 +157,25 @@ bool TStandardFileDialogs::ExecuteSave(QWidget* Parent, TFileDialogSettings& Dia
     QFileDialog fileDialog(Parent);
     fileDialog.setAcceptMode(QFileDialog::AcceptSave);
     fileDialog.setFileMode(QFileDialog::AnyFile);
-    fileDialog.setDefaultSuffix(SuffixOf(Dialog.DefaultExt));
-    // A name typed without extension gets that of the format chosen in the
-    // filter list, so choosing "RLE" saves a pattern.
-    const QStringList filters = NameFiltersOf(Dialog.Filter);
+    const QStringList filters = NameFiltersOf(Dialog.Filter, false);
+    const QStringList descriptions = FilterDescriptionsOf(Dialog.Filter);
     const QStringList suffixes = FilterSuffixesOf(Dialog.Filter);
-    QObject::connect(&fileDialog, &QFileDialog::filterSelected, &fileDialog,
-                     [&fileDialog, &filters, &suffixes](const QString& Selected) {
-                         const qsizetype index = filters.indexOf(Selected);
-                         if (index >= 0)
-                             fileDialog.setDefaultSuffix(suffixes[index]);
-                     });
-    return Execute(fileDialog, Dialog);
+    const QStringList extensions = FilterExtensionsOf(Dialog.Filter);
+    fileDialog.setNameFilters(filters);
+    KeepTypedNameOnTypeChange(fileDialog, extensions);
+    if (!Execute(fileDialog, Dialog))
+        return false;
+    // A name that ends in none of the listed extensions ("glider", or
+    // "Gun v1.5", which the dialog takes to have one) gets the chosen type's,
+    // so the type decides the format.
+    if (EndsWithAnyExtension(Dialog.FileName, extensions))
+        return true;
+    qsizetype chosen = descriptions.indexOf(fileDialog.selectedNameFilter());
+    if (chosen < 0)
+        chosen = filters.indexOf(fileDialog.selectedNameFilter());
+    const QString suffix = chosen >= 0 ? suffixes[chosen] : SuffixOf(Dialog.DefaultExt);
+    Dialog.FileName += QLatin1Char('.') + suffix;
+    return !QFileInfo::exists(Dialog.FileName) || ConfirmReplacing(Parent, Dialog.FileName);
 }
 
 // The toolkit's own dialog, not the desktop's, because only it applies the
@@ -103,7 +183,6 @@ bool TStandardFileDialogs::ExecuteSave(QWidget* Parent, TFileDialogSettings& Dia
 bool TStandardFileDialogs::Execute(QFileDialog& FileDialog, TFileDialogSettings& Dialog) {
     FileDialog.setOption(QFileDialog::DontUseNativeDialog);
     FileDialog.setOption(QFileDialog::HideNameFilterDetails);
-    FileDialog.setNameFilters(NameFiltersOf(Dialog.Filter));
     const QString startFolder = DialogStartFolder(FLastFolder);
     if (!startFolder.isEmpty())
         FileDialog.setDirectory(startFolder);

@@ -15,8 +15,9 @@ bool IsNormalFolder(const QString& Folder);
 // current folder) before any was chosen.
 QString DialogStartFolder(const QString& LastFolder);
 
-// The toolkit's file dialogs. Extensions match in any letter case, so
-// "CROSS.TSN" is listed among the Tesserine files. A dialog opens in the
+// The toolkit's file dialogs. Open lists extensions in any letter case, so
+// "CROSS.TSN" is listed among the Tesserine files; in Save the type chosen
+// decides the extension of a name typed without one. A dialog opens in the
 // folder of the last file chosen, unless it is given a file name with a
 // folder of its own.
 class TStandardFileDialogs : public TFileDialogs {

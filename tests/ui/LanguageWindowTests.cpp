@@ -24,11 +24,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -122,6 +124,7 @@ private slots:
     void SwitchingLanguagesRestoresEveryText();
     void CommentsFollowLanguage();
     void FileDialogFiltersFollowLanguage();
+    void ClosingShowsTheModelAskedAboutInTheLanguage();
     void AutomaticChoiceHappensOnce();
     void UnreadableLanguageFileShowsError();
     void LanguageFileIsReadOncePerChoice();
@@ -185,6 +188,60 @@ void TLanguageWindowTests::CommentsFollowLanguage() {
     QCOMPARE(comments->toPlainText(), "Русский");
     ChooseLanguage(*window, "Английский");
     QCOMPARE(comments->toPlainText(), "General");
+}
+
+// Closing asks about an edited model that is not shown: the question shows
+// that model whole (grid, comments, highlight) in the language chosen, and
+// it stays so after Cancel.
+void TLanguageWindowTests::ClosingShowsTheModelAskedAboutInTheLanguage() {
+    TTemporaryCurrentDirectory folder;
+    CopyLanguageFilesHere();
+    WriteSampleModel(folder.FilePath("Tesserine/Shown.tsn"), TModelKind::Tesserine, "Shown");
+    const auto window = StartWindow();
+    ChooseLanguage(*window, "Russian");
+    Trigger(*window, "Tesserine2");
+    TMatrixManager* edited = window->CurrentManager();
+    edited->SetComments({"General", "[Russian.lng]", "Изменённая"});
+    auto* list = Child<TModelListBox>(*window, "lbTesserineList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    QVERIFY(window->CurrentManager() != edited);
+
+    auto* inspector = Child<TPropertyInspector>(*window, "FInspector");
+    const auto* comments = Child<QPlainTextEdit>(*window, "mComments");
+    const auto inspectorRows = [inspector] {
+        QStringList names;
+        for (int index = 0; index < inspector->VisibleRowCount(); ++index)
+            names.append(inspector->VisibleRowName(index));
+        return names;
+    };
+    QString commentsAsked;
+    QStringList rowsAsked;
+    const TMatrixManager* shownAsked = nullptr;
+    int highlightedAsked = -2;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        commentsAsked = comments->toPlainText();
+        rowsAsked = inspectorRows();
+        shownAsked = window->CurrentManager();
+        highlightedAsked = list->currentRow();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    answer.start(5);
+    QVERIFY(!window->close());
+
+    QCOMPARE(shownAsked, edited);
+    QCOMPARE(commentsAsked, "Изменённая");
+    QCOMPARE(highlightedAsked, list->count() - 1);
+    for (const QStringList& rows : {rowsAsked, inspectorRows()}) {
+        QVERIFY(!rows.isEmpty());
+        QVERIFY2(!rows.contains("Name") && !rows.contains("PixelsMatrix"),
+                 qPrintable(rows.join(", ")));
+    }
+    QCOMPARE(comments->toPlainText(), "Изменённая");
 }
 
 // The Open and Save dialogs name their file types in the interface's

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,8 @@ private slots:
     void everyButtonIsFullyVisible();
     void dialogsNeverOpenInKernelFolders_data();
     void dialogsNeverOpenInKernelFolders();
+    void saveTypeDecidesTheExtension_data();
+    void saveTypeDecidesTheExtension();
     void closingAsksAboutUnsavedWork_data();
     void closingAsksAboutUnsavedWork();
 };
@@ -696,6 +699,51 @@ void TMainWindowTests::dialogsNeverOpenInKernelFolders() {
     QFETCH(QString, lastFolder);
     QFETCH(QString, startFolder);
     QCOMPARE(DialogStartFolder(lastFolder), startFolder);
+}
+
+void TMainWindowTests::saveTypeDecidesTheExtension_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("no extension, model type") << "glider" << 0 << "glider.gl" << false;
+    QTest::newRow("no extension, RLE") << "glider" << 1 << "glider.rle" << false;
+    QTest::newRow("model extension, then RLE") << "glider.gl" << 1 << "glider.rle" << false;
+    QTest::newRow("a dot in the name, RLE") << "gun v1.5" << 1 << "gun v1.5.rle" << false;
+    QTest::newRow("a dot in the name, model type") << "gun v1.5" << 0 << "gun v1.5.gl" << false;
+    QTest::newRow("typed extension kept") << "glider.cells" << 0 << "glider.cells" << false;
+    QTest::newRow("replacing asks first") << "glider" << 1 << "glider.rle" << true;
+}
+
+// Drives the toolkit's own Save dialog as a user does: types the name, then
+// picks the type from the list with the keyboard, then presses Return.
+void TMainWindowTests::saveTypeDecidesTheExtension() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(QString, saved);
+    QFETCH(bool, exists);
+    TTemporaryCurrentDirectory folder;
+    if (exists)
+        WriteSampleModel(folder.FilePath(saved), TModelKind::GameOfLife, QStringLiteral("Old"));
+    TStandardFileDialogs dialogs;
+    TFileDialogSettings settings{QStringLiteral("Game Of Life|*.gl|RLE|*.rle|Plaintext|*.cells"),
+                                 QStringLiteral("*.gl"), folder.FilePath(QStringLiteral("Glider"))};
+    TModalWatcher watcher([&typed, type](QWidget& Dialog) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(&Dialog);
+        if (!fileDialog || !fileDialog->isVisible())
+            return;
+        auto* name = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* types = fileDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        name->setText(typed);
+        for (int step = 0; step < type; ++step)
+            QTest::keyClick(types, Qt::Key_Down);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    watcher.Answer = QMessageBox::Yes;
+    QVERIFY(dialogs.ExecuteSave(nullptr, settings));
+    QCOMPARE(QFileInfo(settings.FileName).fileName(), saved);
+    QCOMPARE(watcher.MessageTexts.size(), exists ? 1 : 0);
 }
 
 void TMainWindowTests::closingAsksAboutUnsavedWork_data() {
