@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 QStringList ToQStringList(const std::vector<std::string>& Lines) {
     QStringList result;
@@ -135,7 +137,24 @@ void TForm2::ApplyLanguage(const QString& FileName) {
     TranslateInterface(table);
     FillComments(FileName);
     FLanguageFile = FileName;
-    FQtTranslations.Apply(LanguageCodeOfFile(FileName));
+    // Errors, the inspector's values and key names are looked up in the
+    // language chosen each time they are shown, not turned from the texts
+    // shown before.
+    if (FLanguageLines && FLanguageLines->second) {
+        const auto chosen = std::make_shared<const TLanguageTable>(*FLanguageLines->second);
+        FQtTranslations.Apply(LanguageCodeOfFile(FileName), [chosen](const QString& Key) {
+            const QString name = chosen->Translate(Key);
+            return name == Key ? QString() : name;
+        });
+        TApplication::SetMessageTranslator(
+            [chosen](const QString& Text) { return chosen->TranslateMessage(Text); });
+        FInspector->SetValueTranslator(
+            [chosen](const QString& Text) { return chosen->Translate(Text); });
+    } else {
+        FQtTranslations.Apply(LanguageCodeOfFile(FileName), {});
+        TApplication::SetMessageTranslator({});
+        FInspector->SetValueTranslator({});
+    }
 }
 
 // A missing file is no error: the reverse of the file applied last turns the

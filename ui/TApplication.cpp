@@ -23,8 +23,15 @@ void TApplication::RunCommand(const std::function<void()>& Command) {
     }
 }
 
+std::function<QString(const QString&)> TApplication::FMessageTranslator;
+
+void TApplication::SetMessageTranslator(std::function<QString(const QString&)> Translator) {
+    FMessageTranslator = std::move(Translator);
+}
+
 void TApplication::ShowError(const QString& Text) {
-    QMessageBox box(QMessageBox::Critical, applicationName(), Text, QMessageBox::Ok,
+    const QString shown = FMessageTranslator ? FMessageTranslator(Text) : Text;
+    QMessageBox box(QMessageBox::Critical, applicationName(), shown, QMessageBox::Ok,
                     activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();

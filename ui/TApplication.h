@@ -19,6 +19,12 @@ public:
     // Runs Command and shows the error it raises, if any.
     static void RunCommand(const std::function<void()>& Command);
     static void ShowError(const QString& Text);
+    // Errors are shown in the interface's language: the window sets how
+    // their texts are translated whenever the language changes.
+    static void SetMessageTranslator(std::function<QString(const QString&)> Translator);
+
+private:
+    static std::function<QString(const QString&)> FMessageTranslator;
 };
 
 // A slot that runs a command of Object through RunCommand, for connect().

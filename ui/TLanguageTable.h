@@ -21,6 +21,11 @@ public:
     // The value that the table gives for Text as a key, or Text itself when
     // there is no such line or its value is empty.
     QString Translate(const QString& Text) const;
+    // An error message, line by line: a line the table has as a key, else a
+    // line that a key with places ("%1 is not a valid %2") matches, its
+    // value given the texts found in the places, each translated in turn;
+    // any other line as it is.
+    QString TranslateMessage(const QString& Text) const;
     // One line per line of the table, in order: the value the table gives for
     // the line's key, "=", the key. Applying these lines turns the translated
     // texts back into the keys.
@@ -34,6 +39,8 @@ private:
     };
 
     std::optional<QString> ValueOf(const QString& Key) const;
+    QString TranslateLine(const QString& Line, int Depth) const;
+    std::optional<QString> TranslatedByPlaces(const QString& Line, int Depth) const;
 
     std::vector<TLine> FLines;
 };

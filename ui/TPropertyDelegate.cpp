@@ -6,8 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QScrollBar>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include <cstdint>
@@ -70,7 +70,9 @@ QWidget* TPropertyDelegate::createEditor(QWidget* Parent, const QStyleOptionView
     }
     case TPropertyKind::Boolean: {
         auto* editor = new QComboBox(Parent);
-        editor->addItems({QStringLiteral("False"), QStringLiteral("True")});
+        const auto* rows = static_cast<const TPropertyTableModel*>(Index.model());
+        editor->addItems(
+            {rows->ValueText(QStringLiteral("False")), rows->ValueText(QStringLiteral("True"))});
         editor->setFrame(false);
         return editor;
     }

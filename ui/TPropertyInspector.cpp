@@ -63,6 +63,10 @@ void TPropertyInspector::HideVisibleRow(int Index) {
     FRows->HideRow(Index);
 }
 
+void TPropertyInspector::SetValueTranslator(std::function<QString(const QString&)> Translator) {
+    FRows->SetValueTranslator(std::move(Translator));
+}
+
 void TPropertyInspector::RefreshValues() {
     FRows->RefreshValues();
 }

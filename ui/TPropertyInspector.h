@@ -28,6 +28,7 @@ public:
     void HideVisibleRow(int Index);
     // The inspected model has changed: show its values again.
     void RefreshValues();
+    void SetValueTranslator(std::function<QString(const QString&)> Translator);
     // Runs each write of the user's edit into the model.
     void SetWriteRunner(std::function<void(const std::function<void()>& Write)> Runner);
     // Called after the user's edit has been written into the model.

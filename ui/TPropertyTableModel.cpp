@@ -176,15 +176,23 @@ QVariant TPropertyTableModel::DisplayValue(const TPublishedProperty& Property) c
     case TPropertyKind::Integer:
         return QString::number(std::get<std::int32_t>(value));
     case TPropertyKind::Boolean:
-        return std::get<bool>(value) ? TrueText : FalseText;
-    case TPropertyKind::String:
+        return ValueText(std::get<bool>(value) ? TrueText : FalseText);
+    case TPropertyKind::String: {
         // Four bytes per character at most, so the cut keeps DisplayLength characters.
-        return ToQString(std::get<std::string>(value).substr(0, 4 * DisplayLength))
-            .left(DisplayLength);
+        const QString shown = ToQString(std::get<std::string>(value).substr(0, 4 * DisplayLength))
+                                  .left(DisplayLength);
+        // The caption as the model lists show it; it is edited as it is.
+        return Property.Name == "Caption" ? ValueText(shown) : shown;
+    }
     case TPropertyKind::Strings:
-        return StringsText;
+        return ValueText(StringsText);
     }
     return {};
+}
+
+void TPropertyTableModel::SetValueTranslator(std::function<QString(const QString&)> Translator) {
+    FValueTranslator = std::move(Translator);
+    RefreshValues();
 }
 
 QVariant TPropertyTableModel::EditValue(const TPublishedProperty& Property) const {

@@ -46,6 +46,13 @@ public:
     bool setData(const QModelIndex& Index, const QVariant& Value, int Role) override;
     Qt::ItemFlags flags(const QModelIndex& Index) const override;
 
+    // The words shown for values (True, False, (TStrings)) and the caption are
+    // shown through Translator, in the interface's language.
+    void SetValueTranslator(std::function<QString(const QString&)> Translator);
+    QString ValueText(const QString& Text) const {
+        return FValueTranslator ? FValueTranslator(Text) : Text;
+    }
+
     // Writes Value into the property of the row now; raises what the setter raises.
     void WriteValue(const TPublishedProperty& Property, const QVariant& Value);
     // Called after every value written, with its property.
@@ -76,4 +83,5 @@ private:
     std::vector<TRow> FRows;
     std::function<void(const TPublishedProperty&)> FOnValueWritten;
     std::function<void(const std::function<void()>&)> FWriteRunner;
+    std::function<QString(const QString&)> FValueTranslator;
 };

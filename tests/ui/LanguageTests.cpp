@@ -6,8 +6,8 @@
 #include "LanguageFile.h"
 #include "LanguageMenu.h"
 #include "TEnvironmentValue.h"
-#include "TLanguageTable.h"
 #include "THelpViewer.h"
+#include "TLanguageTable.h"
 #include "TUrlRecorder.h"
 #include "UserLocale.h"
 
@@ -15,9 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QUrl>
 
 class TLanguageTests : public QObject {
@@ -27,6 +27,8 @@ private slots:
     void TranslateLooksKeysUp_data();
     void TranslateLooksKeysUp();
     void ReverseLinesTurnTranslationsBack();
+    void TranslateMessageFillsPlaces_data();
+    void TranslateMessageFillsPlaces();
     void SplitLanguageTextBreaksLines_data();
     void SplitLanguageTextBreaksLines();
     void ReadLanguageFileTreatsMissingFileAsNoError();
@@ -79,6 +81,39 @@ void TLanguageTests::TranslateLooksKeysUp() {
     QFETCH(QString, Text);
     QFETCH(QString, Expected);
     QCOMPARE(TLanguageTable(Lines).Translate(Text), Expected);
+}
+
+void TLanguageTests::TranslateMessageFillsPlaces_data() {
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Expected");
+    QTest::newRow("whole line") << "Unknown file type"
+                                << "Unbekannter Dateityp";
+    QTest::newRow("a place") << "''B9'' is not a valid rule"
+                             << "„B9“ ist keine gültige Regel";
+    QTest::newRow("places translated in turn")
+        << "0 is not a valid number of rows: it must be from 1 to 4096"
+        << "0 ist keine gültige Zeilenzahl: erlaubt sind 1 bis 4096";
+    QTest::newRow("a message in a place") << "Line 1: Unsupported rule \"B3/S23/Q\""
+                                          << "Zeile 1: Nicht unterstützte Regel \"B3/S23/Q\"";
+    QTest::newRow("each line") << "Unknown file type\n\nFile: /tmp/x.tsn"
+                               << "Unbekannter Dateityp\n\nDatei: /tmp/x.tsn";
+    QTest::newRow("no key matches") << "Disk full"
+                                    << "Disk full";
+    QTest::newRow("a place must hold text") << " is not a valid rule"
+                                            << " is not a valid rule";
+}
+
+void TLanguageTests::TranslateMessageFillsPlaces() {
+    QFETCH(QString, Text);
+    QFETCH(QString, Expected);
+    const TLanguageTable german({"Unknown file type=Unbekannter Dateityp",
+                                 "''%1'' is not a valid rule=„%1“ ist keine gültige Regel",
+                                 "%1 is not a valid %2: it must be from %3 to %4=%1 ist keine "
+                                 "gültige %2: erlaubt sind %3 bis %4",
+                                 "number of rows=Zeilenzahl", "Line %1: %2=Zeile %1: %2",
+                                 "Unsupported rule %1=Nicht unterstützte Regel %1",
+                                 "File: %1=Datei: %1"});
+    QCOMPARE(german.TranslateMessage(Text), Expected);
 }
 
 void TLanguageTests::ReverseLinesTurnTranslationsBack() {
@@ -302,9 +337,10 @@ void TLanguageTests::HelpWithoutDesktopViewerOpensOwnWindow() {
     const QVariant shown =
         fallback.document()->resource(QTextDocument::ImageResource, QUrl("help/MainWindowRu.png"));
     QCOMPARE(shown.value<QImage>().size(), shipped.size());
-    QCOMPARE(missingMessage, "Cannot open file \"" +
-                                 QDir::toNativeSeparators(QDir(QDir::tempPath()).filePath("Tesserine.html")) +
-                                 "\". No such file or directory");
+    QCOMPARE(missingMessage,
+             "Cannot open file \"" +
+                 QDir::toNativeSeparators(QDir(QDir::tempPath()).filePath("Tesserine.html")) +
+                 "\". No such file or directory");
 }
 
 void TLanguageTests::ShippedLanguagesTurnBackExactly_data() {

@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -125,6 +126,7 @@ private slots:
     void CommentsFollowLanguage();
     void FileDialogFiltersFollowLanguage();
     void ClosingShowsTheModelAskedAboutInTheLanguage();
+    void ErrorsAndInspectorValuesFollowLanguage();
     void AutomaticChoiceHappensOnce();
     void UnreadableLanguageFileShowsError();
     void LanguageFileIsReadOncePerChoice();
@@ -242,6 +244,41 @@ void TLanguageWindowTests::ClosingShowsTheModelAskedAboutInTheLanguage() {
                  qPrintable(rows.join(", ")));
     }
     QCOMPARE(comments->toPlainText(), "Изменённая");
+}
+
+// A refused value's error, the inspector's True and False and the caption are
+// shown in the language chosen, and in English again after it.
+void TLanguageWindowTests::ErrorsAndInspectorValuesFollowLanguage() {
+    TTemporaryCurrentDirectory folder;
+    CopyLanguageFilesHere();
+    const auto window = StartWindow();
+    window->CurrentManager()->SetCaption("Glider Gun");
+    auto* inspector = Child<TPropertyInspector>(*window, "FInspector");
+    TModalWatcher watcher;
+    const auto refuseRows = [&](const QString& RowsName) {
+        const QModelIndex cell = inspector->model()->index(InspectorRow(*inspector, RowsName), 1);
+        inspector->setCurrentIndex(cell);
+        inspector->edit(cell);
+        auto* spinBox = inspector->findChild<QSpinBox*>();
+        QVERIFY(spinBox);
+        spinBox->setValue(5000);
+        QTest::keyClick(spinBox, Qt::Key_Return);
+        QTRY_COMPARE(watcher.MessageTexts.size(), 1);
+    };
+
+    ChooseLanguage(*window, "Deutsch");
+    QCOMPARE(InspectorValue(*inspector, "Zeilen"), "49");
+    QCOMPARE(InspectorValue(*inspector, "Titel"), "Gleiterkanone");
+    QCOMPARE(InspectorValue(*inspector, "Kommentare"), "(Zeilen)");
+    refuseRows("Zeilen");
+    QCOMPARE(watcher.MessageTexts.takeFirst(),
+             "5000 ist kein gültiger Wert für die Zeilenzahl: erlaubt sind 0 bis 4096");
+
+    ChooseLanguage(*window, "Englisch");
+    QCOMPARE(InspectorValue(*inspector, "Caption"), "Glider Gun");
+    refuseRows("Rows");
+    QCOMPARE(watcher.MessageTexts.takeFirst(),
+             "5000 is not a valid number of rows: it must be from 0 to 4096");
 }
 
 // The Open and Save dialogs name their file types in the interface's
@@ -376,14 +413,21 @@ void TLanguageWindowTests::QtTextsFollowTheLanguage() {
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         return box.button(QDialogButtonBox::Cancel)->text().remove(u'&');
     };
+    // Key names in the menus: Qt's Russian leaves these in English.
+    const auto backKey = [&window] {
+        return Child<QAction>(*window, "SimBack1")->shortcut().toString(QKeySequence::NativeText);
+    };
     QCOMPARE(cancelText(), "Cancel");
+    QCOMPARE(backKey(), "Backspace");
 
     ChooseLanguage(*window, "Deutsch");
     QCOMPARE(cancelText(), "Abbrechen");
     ChooseLanguage(*window, "Russisch");
     QCOMPARE(cancelText(), QString::fromUtf8("Отмена"));
+    QCOMPARE(backKey(), QString::fromUtf8("Забой"));
     ChooseLanguage(*window, QString::fromUtf8("Английский"));
     QCOMPARE(cancelText(), "Cancel");
+    QCOMPARE(backKey(), "Backspace");
 }
 
 void TLanguageWindowTests::HelpFollowsLanguage() {
