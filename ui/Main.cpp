@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -34,6 +35,8 @@ namespace {
 // The window's client area and smallest size, in design pixels.
 constexpr QSize ClientSize(1344, 1028);
 constexpr QSize MinimumSize(915, 750);
+// The window's title bar and borders, which the window's own size leaves out.
+constexpr int FrameAllowance = 40;
 const QString DroppedHistoryText = QStringLiteral(
     "The oldest moves of this model were dropped to keep its history within memory; Back "
     "stops at the oldest move kept, First still returns to the first state");
@@ -99,8 +102,14 @@ void TForm2::FormCreate() {
     OpenDialog1.Filter = "Supported|*.tsn;*.evo;*.gl;" + patternMasks +
                          "|Tesserine|*.tsn|Evolution|*.evo|Game Of Life|*.gl|Life patterns|" +
                          patternMasks;
-    resize(scale(ClientSize.width()), scale(ClientSize.height()) + menuBar()->sizeHint().height());
-    setMinimumSize(scale(MinimumSize.width()), scale(MinimumSize.height()));
+    // The first window fits the screen, its frame and the desktop's panels.
+    const QRect available = screen()->availableGeometry();
+    const QSize minimum(std::min(scale(MinimumSize.width()), available.width()),
+                        std::min(scale(MinimumSize.height()), available.height() - FrameAllowance));
+    resize(std::clamp(scale(ClientSize.width()), minimum.width(), available.width()),
+           std::clamp(scale(ClientSize.height()) + menuBar()->sizeHint().height(), minimum.height(),
+                      available.height() - FrameAllowance));
+    setMinimumSize(minimum);
 
     // The picture is painted when the window shows it or a recording takes it.
     FMatrixPanel.SetPaintingDeferred(true);

@@ -40,6 +40,7 @@ class QSplitter;
 class TAboutBox;
 class THelpViewer;
 class TAnchorPanel;
+class TModelListsColumn;
 class TButtonGroup;
 class TDesignScale;
 class TEditCommands;
@@ -199,6 +200,7 @@ private:
     TLanguageTable LoadLanguageTable(const QString& FileName);
     void TranslateInterface(const TLanguageTable& Table);
     void FillComments(const QString& FileName);
+    void FitCommentsPane();
 
     // Unsaved work when the window closes.
     bool OfferToSaveWork();
@@ -359,7 +361,7 @@ private:
     QAction* actRun = nullptr;
 
     QSplitter* FPanelSplitter = nullptr;
-    TAnchorPanel* pnInspObjList = nullptr;
+    TModelListsColumn* pnInspObjList = nullptr;
     QLabel* Label2 = nullptr;
     TModelListBox* lbTesserineList = nullptr;
     QLabel* Label3 = nullptr;
@@ -367,6 +369,9 @@ private:
     QLabel* Label4 = nullptr;
     TModelListBox* lbGameOfLifeList = nullptr;
     QSplitter* pnMatrix = nullptr;
+    // The most height the comment pane takes: the first, or as the user
+    // last dragged it.
+    int FCommentsHeight = 0;
     QScrollArea* ScrollBox1 = nullptr;
     TMatrixPanelWidget* FMatrixPanelWidget = nullptr;
     QPlainTextEdit* mComments = nullptr;

@@ -21,7 +21,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -202,4 +205,23 @@ void TForm2::FillComments(const QString& FileName) {
     const QStringList lines =
         CommentLinesForLanguage(ToQStringList(CurrentManager()->Comments()), FileName);
     mComments->setPlainText(lines.join(u'\n'));
+    FitCommentsPane();
+}
+
+// The pane takes what its comments need, up to the height the user last gave
+// it (or the first one), and the grid the rest.
+void TForm2::FitCommentsPane() {
+    QList<int> sizes = pnMatrix->sizes();
+    const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
+    if (total <= 0)
+        return;
+    const int textLines =
+        mComments->document()->isEmpty() ? 1 : int(mComments->document()->size().height()) + 1;
+    const QMargins margins = mComments->contentsMargins();
+    const int needed = textLines * mComments->fontMetrics().lineSpacing() + margins.top() +
+                       margins.bottom() + 2 * int(mComments->document()->documentMargin());
+    sizes[1] = std::clamp(needed, mComments->minimumSizeHint().height(),
+                          std::max(FCommentsHeight, mComments->minimumSizeHint().height()));
+    sizes[0] = std::max(0, total - sizes[1]);
+    pnMatrix->setSizes(sizes);
 }

@@ -7,6 +7,7 @@
 #include "TMatrixPanelWidget.h"
 #include "TMatrixScrollArea.h"
 #include "TModelListBox.h"
+#include "TModelListsColumn.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
 
@@ -127,8 +128,9 @@ void TForm2::CreateControls(const TDesignScale& Scale) {
 }
 
 QWidget* TForm2::CreateModelLists(const TDesignScale& Scale) {
-    pnInspObjList = new TAnchorPanel(Scale(SidePanelWidth), this);
+    pnInspObjList = new TModelListsColumn(this);
     pnInspObjList->setObjectName(QStringLiteral("pnInspObjList"));
+    pnInspObjList->setHandleWidth(Scale(SplitterWidth));
     Label2 = CreateLabel(QStringLiteral("Tesserine"), QStringLiteral("Label2"));
     lbTesserineList = new TModelListBox(FLibraries.Tesserine, Scale(ListItemHeight), pnInspObjList);
     lbTesserineList->setObjectName(QStringLiteral("lbTesserineList"));
@@ -140,12 +142,9 @@ QWidget* TForm2::CreateModelLists(const TDesignScale& Scale) {
         new TModelListBox(FLibraries.GameOfLife, Scale(ListItemHeight), pnInspObjList);
     lbGameOfLifeList->setObjectName(QStringLiteral("lbGameOfLifeList"));
 
-    pnInspObjList->Place(Label2, Scale(1, 7, 238, LabelHeight), false);
-    pnInspObjList->Place(lbTesserineList, Scale(3, 31, 239, 443), false);
-    pnInspObjList->Place(Label3, Scale(5, 480, 234, LabelHeight), false);
-    pnInspObjList->Place(lbEvolutionList, Scale(2, 505, 239, 74), false);
-    pnInspObjList->Place(Label4, Scale(3, 585, 236, LabelHeight), false);
-    pnInspObjList->Place(lbGameOfLifeList, Scale(2, 608, 239, 74), false);
+    pnInspObjList->AddList(Label2, lbTesserineList);
+    pnInspObjList->AddList(Label3, lbEvolutionList);
+    pnInspObjList->AddList(Label4, lbGameOfLifeList);
     return pnInspObjList;
 }
 
@@ -173,7 +172,10 @@ QWidget* TForm2::CreateMatrixArea(const TDesignScale& Scale) {
     pnMatrix->addWidget(mComments);
     pnMatrix->setStretchFactor(0, 1);
     pnMatrix->setStretchFactor(1, 0);
-    pnMatrix->setSizes({height(), Scale(CommentsHeight)});
+    FCommentsHeight = Scale(CommentsHeight);
+    pnMatrix->setSizes({height(), FCommentsHeight});
+    connect(pnMatrix, &QSplitter::splitterMoved, this,
+            [this] { FCommentsHeight = pnMatrix->sizes().value(1, FCommentsHeight); });
     return pnMatrix;
 }
 
@@ -213,8 +215,15 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     pnlEditor->Place(FInspector,
                      QRect(cellTypes.left(), cellTypes.bottom() + 1 + InspectorGap,
                            cellTypes.width(), InspectorHeight),
-                     true);
-    return pnlEditor;
+                     true, true);
+    // A window too short for the whole column scrolls it.
+    auto* column = new QScrollArea(this);
+    column->setObjectName(QStringLiteral("sbEditor"));
+    column->setFrameShape(QFrame::NoFrame);
+    column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->setWidgetResizable(true);
+    column->setWidget(pnlEditor);
+    return column;
 }
 
 // The six buttons in their first order. Each keeps its own connection when

@@ -229,7 +229,13 @@ void TForm2::CreatePopulationDock() {
     dkPopulation->setWidget(FPopulationChart);
     addDockWidget(Qt::BottomDockWidgetArea, dkPopulation);
     dkPopulation->hide();
-    connect(Population1, &QAction::triggered, dkPopulation, &QDockWidget::setVisible);
+    // Opened at the chart's own low height; the dock alone would take about a
+    // third of the window.
+    connect(Population1, &QAction::triggered, dkPopulation, [this](bool Visible) {
+        dkPopulation->setVisible(Visible);
+        if (Visible && !dkPopulation->isFloating())
+            resizeDocks({dkPopulation}, {FPopulationChart->sizeHint().height()}, Qt::Vertical);
+    });
     // Ends with the panel widget, before the dock hides as the window closes.
     connect(dkPopulation, &QDockWidget::visibilityChanged, FMatrixPanelWidget,
             [this](bool Visible) {

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+QSize TPopulationChart::sizeHint() const {
+    return {QChartView::sizeHint().width(), 12 * fontMetrics().height()};
+}
+
 TPopulationChart::TPopulationChart(QWidget* Parent)
     : QChartView(new QChart(), Parent), FMoveAxis(new QValueAxis(this)),
       FValueAxis(new QValueAxis(this)) {

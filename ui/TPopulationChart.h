@@ -29,6 +29,9 @@ public:
     const std::vector<QLineSeries*>& Lines() const { return FLines; }
     const QValueAxis& MoveAxis() const { return *FMoveAxis; }
     const QValueAxis& ValueAxis() const { return *FValueAxis; }
+    // Low, so that the chart opened below the grid leaves the grid most of
+    // the window; the user may drag it taller.
+    QSize sizeHint() const override;
 
 private:
     // Qt's own number of ticks on a value axis.

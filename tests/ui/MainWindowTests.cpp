@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -57,6 +58,7 @@ private slots:
     void inspectorEditsShowAtOnceWithoutAFrame();
     void mouseDrawsCellsAndMakesMoves();
     void everyButtonIsFullyVisible();
+    void everythingIsReachableOnASmallScreen();
     void dialogsNeverOpenInKernelFolders_data();
     void dialogsNeverOpenInKernelFolders();
     void saveTypeDecidesTheExtension_data();
@@ -677,6 +679,41 @@ void TMainWindowTests::everyButtonIsFullyVisible() {
     }
     const QPoint labelTop = window->findChild<QLabel*>(QStringLiteral("Label1"))->pos();
     QVERIFY(labelTop.y() >= group->geometry().bottom());
+}
+
+// The headless screen is 800 x 600, smaller than the window's design: the
+// window fits it, the lists share their column by their items, the empty
+// comment pane leaves the grid its height, and with the chart open the
+// inspector's last row can still be scrolled to.
+void TMainWindowTests::everythingIsReachableOnASmallScreen() {
+    TTemporaryCurrentDirectory folder;
+    QStringList files{"Tesserine/a.tsn:A:0"};
+    for (int index = 0; index < 12; ++index)
+        files.append(QStringLiteral("GameOfLife/g%1.gl:G%1:0").arg(index));
+    WriteSampleFiles(folder, files);
+    const auto window = StartWindow();
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(window->height() <= screen.height() && window->width() <= screen.width());
+
+    TModelListBox* tesserine = ListBox(*window, "lbTesserineList");
+    TModelListBox* gameOfLife = ListBox(*window, "lbGameOfLifeList");
+    QVERIFY(gameOfLife->height() > 2 * tesserine->height());
+    QVERIFY(ListBox(*window, "lbEvolutionList")->height() >= 3 * tesserine->sizeHintForRow(0));
+
+    window->CurrentManager()->SetComments({});
+    ClickItem(*window, "lbTesserineList", 0);
+    auto* comments = window->findChild<QPlainTextEdit*>(QStringLiteral("mComments"));
+    auto* grid = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    QVERIFY2(comments->height() < grid->height() / 3,
+             qPrintable(QStringLiteral("%1 / %2").arg(comments->height()).arg(grid->height())));
+
+    Trigger(*window, "Population1");
+    QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("dkPopulation"))->isVisible());
+    auto* column = window->findChild<QScrollArea*>(QStringLiteral("sbEditor"));
+    TPropertyInspector& inspector = Inspector(*window);
+    column->ensureWidgetVisible(&inspector, 0, 0);
+    const QRect shown(inspector.mapTo(column->viewport(), QPoint(0, 0)), inspector.size());
+    QVERIFY(column->viewport()->rect().contains(shown.bottomLeft()));
 }
 
 void TMainWindowTests::dialogsNeverOpenInKernelFolders_data() {
