@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,32 @@ std::vector<std::string> MatchingEntries(const std::filesystem::path& Folder, TM
     return names;
 }
 
-// A model whose Tag is too large leaves the list again as the move fails, so
-// a failed sample leaves the list as it was.
+bool CaptionBefore(const std::string& Left, const std::string& Right) {
+    return std::lexicographical_compare(
+        Left.begin(), Left.end(), Right.begin(), Right.end(), [](char LeftChar, char RightChar) {
+            return std::tolower(static_cast<unsigned char>(LeftChar)) <
+                   std::tolower(static_cast<unsigned char>(RightChar));
+        });
+}
+
+// Tesserine samples take the places their Tags give; the other kinds are
+// listed by caption, letter case aside, samples of one caption in the order
+// of their file names. A model whose Tag is too large leaves the list again
+// as the move fails, so a failed sample leaves the list as it was.
 void LoadSample(const std::filesystem::path& File, TModelKind Kind, TModelList& List) {
     std::unique_ptr<TMatrixManager> owned = CreateModel(Kind);
     TMatrixManager& model = *owned;
     LoadModelFile(model, File.string());
     List.Add(model.Caption(), std::move(owned));
-    if (Kind == TModelKind::Tesserine && model.Tag() > 0)
-        List.Move(List.Count() - 1, model.Tag() - 1);
+    if (Kind == TModelKind::Tesserine) {
+        if (model.Tag() > 0)
+            List.Move(List.Count() - 1, model.Tag() - 1);
+    } else {
+        int place = List.Count() - 1;
+        while (place > 0 && CaptionBefore(model.Caption(), List.Item(place - 1).Model->Caption()))
+            --place;
+        List.Move(List.Count() - 1, place);
+    }
     model.SetFirstMatrix(model.PixelsMatrix());
 }
 

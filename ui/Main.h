@@ -143,6 +143,7 @@ private:
     void OpenFile(const std::string& FileName);
     void ReadFileAsOpened(const std::string& FileName);
     void ShowNewModel(std::unique_ptr<TMatrixManager> Model);
+    void NameByFileWhereCaptionsCollide(const TMatrixManager& Model, const std::string& FileName);
     void Save1Click();
     bool SaveShownModel();
     void lbTesserineListClick();

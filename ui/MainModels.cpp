@@ -96,7 +96,9 @@ void TForm2::OpenFile(const std::string& FileName) {
 // unlisted.
 void TForm2::ReadFileAsOpened(const std::string& FileName) {
     if (std::unique_ptr<TMatrixManager> pattern = OpenPatternFileAsModel(FileName)) {
+        TMatrixManager& model = *pattern;
         ShowNewModel(std::move(pattern));
+        NameByFileWhereCaptionsCollide(model, FileName);
         return;
     }
     std::unique_ptr<TMatrixManager> created = CreateModelForFile(FileName);
@@ -113,8 +115,25 @@ void TForm2::ReadFileAsOpened(const std::string& FileName) {
     std::unique_ptr<TMatrixManager> owned = std::move(FUnlistedModels.back());
     FUnlistedModels.pop_back();
     ListBoxOf(KindOf(*owned)).AddModel(std::move(owned));
+    NameByFileWhereCaptionsCollide(model, FileName);
     HighlightShownModel();
     ApplyLanguage(FLanguageFile);
+}
+
+// The same pattern opened from several files would list several entries of
+// one caption: the later ones are told apart by their file names.
+void TForm2::NameByFileWhereCaptionsCollide(const TMatrixManager& Model,
+                                            const std::string& FileName) {
+    TModelListBox& list = ListBoxOf(KindOf(Model));
+    for (int row = 0; row < list.Models().Count(); ++row) {
+        const TMatrixManager& listed = *list.Models().Item(row).Model;
+        if (&listed != &Model && listed.Caption() == Model.Caption()) {
+            std::string text = Model.Caption();
+            text.append(" (").append(std::filesystem::path(FileName).filename().string()).append(")");
+            list.SetModelText(&Model, text);
+            return;
+        }
+    }
 }
 
 // A model read whole joins the end of its kind's list and is shown.

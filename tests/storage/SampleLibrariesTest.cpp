@@ -60,6 +60,22 @@ TEST_F(SampleLibraries, TagMovesTesserineModelsAmongThoseLoadedBefore) {
     EXPECT_EQ(Texts(FLibraries.Tesserine), (TNames{"second", "first", "third"}));
 }
 
+// Game of Life and Evolution samples are listed by caption in any letter
+// case; samples of one caption keep the order of their file names.
+TEST_F(SampleLibraries, OtherKindsAreListedByCaption) {
+    AddGameOfLife("1.gl", "Spaceships");
+    AddGameOfLife("2.gl", "arena");
+    AddGameOfLife("3.gl", "Glider Gun");
+    AddGameOfLife("4.gl", "Arena");
+    AddGameOfLife("5.gl", "glider gun");
+    AddEvolution("a.evo", "Open Field", 0);
+    AddEvolution("b.evo", "Chambers", 0);
+    EXPECT_EQ(ScanProblems(), TNames{});
+    EXPECT_EQ(Texts(FLibraries.GameOfLife),
+              (TNames{"arena", "Arena", "Glider Gun", "glider gun", "Spaceships"}));
+    EXPECT_EQ(Texts(FLibraries.Evolution), (TNames{"Chambers", "Open Field"}));
+}
+
 TEST_F(SampleLibraries, AscendingTagsKeepTheirOrder) {
     AddTesserine("a.tsn", "one", 1);
     AddTesserine("b.tsn", "two", 2);
@@ -70,14 +86,14 @@ TEST_F(SampleLibraries, AscendingTagsKeepTheirOrder) {
 }
 
 TEST_F(SampleLibraries, EntriesAreVisitedInFileNameOrderAndMatchInAnyCase) {
-    AddGameOfLife("b.gl", "b");
-    AddGameOfLife("A.GL", "A");
-    AddGameOfLife(".hidden.gl", "hidden");
-    AddGameOfLife("c.gl", "c");
-    FFolder.WriteFile("GameOfLife/readme.txt", "not a model");
-    FFolder.WriteFile("GameOfLife/d.gl.bak", "not a model");
+    AddTesserine("b.tsn", "b", 0);
+    AddTesserine("A.TSN", "A", 0);
+    AddTesserine(".hidden.tsn", "hidden", 0);
+    AddTesserine("c.tsn", "c", 0);
+    FFolder.WriteFile("Tesserine/readme.txt", "not a model");
+    FFolder.WriteFile("Tesserine/d.tsn.bak", "not a model");
     EXPECT_EQ(ScanProblems(), TNames{});
-    EXPECT_EQ(Texts(FLibraries.GameOfLife), (TNames{"hidden", "A", "b", "c"}));
+    EXPECT_EQ(Texts(FLibraries.Tesserine), (TNames{"hidden", "A", "b", "c"}));
 }
 
 TEST_F(SampleLibraries, TagOfOtherKindsIsIgnored) {

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -45,6 +46,7 @@ private slots:
     void openModel_data();
     void openModel();
     void startAndOpenShowTheModelsCommentsWithoutANameRow();
+    void oneCaptionFromSeveralFilesIsToldApartByFileName();
     void saveModel_data();
     void saveModel();
     void cancelledDialogsChangeNothing();
@@ -182,10 +184,10 @@ void TMainWindowTests::startsWithTheSampleLibraries_data() {
     const QStringList fallback{QStringLiteral("Tesserine")};
     QTest::newRow("no sample folders")
         << QStringList() << fallback << QStringList() << QStringList() << QString();
-    QTest::newRow("tags order the Tesserine list only")
+    QTest::newRow("tags order the Tesserine list, captions the others")
         << QStringList{"Tesserine/a.tsn:A:0",  "Tesserine/b.tsn:B:1",  "Tesserine/c.tsn:C:0",
                        "Evolution/a.evo:E2:0", "Evolution/b.evo:E1:1", "GameOfLife/g.gl:G1:0"}
-        << QStringList{"B", "A", "C"} << QStringList{"E2", "E1"} << QStringList{"G1"} << QString();
+        << QStringList{"B", "A", "C"} << QStringList{"E1", "E2"} << QStringList{"G1"} << QString();
     QTest::newRow("a tag too large skips its sample")
         << QStringList{"Tesserine/a.tsn:A:2", "Evolution/e.evo:E1:0"} << fallback
         << QStringList{"E1"} << QStringList() << QStringLiteral("Tesserine/a.tsn");
@@ -379,6 +381,23 @@ void TMainWindowTests::openModel() {
     QCOMPARE(kind->item(kind->count() - 1)->text(), QStringLiteral("Opened"));
     QCOMPARE(kind->SelectedModel(), model);
     QCOMPARE(SelectedCount(*window), 1);
+}
+
+void TMainWindowTests::oneCaptionFromSeveralFilesIsToldApartByFileName() {
+    TTemporaryCurrentDirectory folder;
+    WriteSampleModel(folder.FilePath("glider.gl"), TModelKind::GameOfLife, "Glider");
+    QFile pattern(folder.FilePath("glider.rle"));
+    QVERIFY(pattern.open(QIODevice::WriteOnly));
+    pattern.write("#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+    pattern.close();
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    for (const char* name : {"glider.gl", "glider.rle", "glider.rle"}) {
+        dialogs->Answers.push_back(folder.FilePath(name));
+        Trigger(*window, "Open1");
+    }
+    QCOMPARE(ItemTexts(*window, "lbGameOfLifeList"),
+             (QStringList{"Glider", "Glider (glider.rle)", "Glider (glider.rle)"}));
 }
 
 void TMainWindowTests::saveModel_data() {
