@@ -188,6 +188,25 @@ void TMatrixPanel::PaintCellInterior(std::uint8_t* InnerRow, int Col, TRgb Color
     }
 }
 
+TRgb TMatrixPanel::CellColor(int Row, int Col) const {
+    const TBitGrid& grid = FManager->Grid();
+    if (const TTesserineBase* const* objects = grid.ObjectRow(Row); objects && objects[Col])
+        return RgbOf(objects[Col]->GetColor());
+    const int word = Col / TBitGrid::WordBits;
+    const int bit = Col % TBitGrid::WordBits;
+    if ((grid.WallRow(Row)[word] >> bit) & 1)
+        return WallColor;
+    if ((grid.ActiveRow(Row)[word] >> bit) & 1)
+        return ActiveColor;
+    if (!FManager->ShowCenterLines())
+        return EmptyColor;
+    const bool centerRow = IsCenterLine(Row, FManager->Rows());
+    const bool centerColumn = IsCenterLine(Col, FManager->Columns());
+    if (centerRow && centerColumn)
+        return CenterCrossingColor;
+    return centerRow || centerColumn ? CenterLineColor : EmptyColor;
+}
+
 TPoint TMatrixPanel::CellAt(int X, int Y) const {
     const int cellSize = FManager->PixelSize();
     return TPoint{X / cellSize, Y / cellSize};

@@ -81,6 +81,9 @@ public:
     // The cell under a picture pixel (outside the grid for a pixel outside
     // the picture).
     TPoint CellAt(int X, int Y) const;
+    // The colour of a cell's inside in the picture, centre lines included:
+    // for a view that draws the cells at another size than the picture's.
+    TRgb CellColor(int Row, int Col) const;
 
 private:
     void PaintGrid();

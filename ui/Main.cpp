@@ -12,6 +12,7 @@
 #include "TEvolution.h"
 #include "THelpViewer.h"
 #include "TMatrixPanelWidget.h"
+#include "TMatrixScrollArea.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TPublishedProperty.h"
@@ -145,9 +146,25 @@ void TForm2::LoadLibraries() {
     lbGameOfLifeList->Reload();
 }
 
+// Each model keeps the zoom it was left at; one shown for the first time is
+// shown at its picture's size.
 void TForm2::SetCurrentManager(TMatrixManager* Model) {
+    TMatrixManager* shown = CurrentManager();
+    if (shown && shown != Model)
+        FViewZooms[shown] = FMatrixView->Zoom();
     FMatrixPanel.SetManager(Model);
     HighlightShownModel();
+    if (!Model || Model == shown)
+        return;
+    if (const auto kept = FViewZooms.find(Model); kept != FViewZooms.end())
+        FMatrixView->ZoomAround(kept->second, QPoint(0, 0));
+    else
+        FMatrixView->ZoomAround(1.0, QPoint(0, 0));
+}
+
+// A new model may take the address of one closed before.
+void TForm2::ForgetView(const TMatrixManager& Model) {
+    FViewZooms.erase(&Model);
 }
 
 // Runs after every redraw of the panel.

@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,7 @@ public:
 
     // The model attached to the matrix panel; there is always one.
     TMatrixManager* CurrentManager() const { return FMatrixPanel.Manager(); }
+    void ForgetView(const TMatrixManager& Model);
     // Replaces the file dialogs, as tests do to give file names.
     void SetFileDialogs(std::unique_ptr<TFileDialogs> Dialogs);
     // Opens each file as File > Open does, in order, the last one shown: the
@@ -257,6 +259,8 @@ private:
     std::vector<std::unique_ptr<TMatrixManager>> FUnlistedModels;
     // Models changed by hand (drawn on, edited in the inspector, new) since
     // they were opened or saved.
+    // The zoom each model was last shown at.
+    std::unordered_map<const TMatrixManager*, double> FViewZooms;
     std::set<const TMatrixManager*> FEditedModels;
 
     TPropertyInspector* FInspector = nullptr;

@@ -4,6 +4,7 @@
 #include "ModelOpening.h"
 #include "PatternFile.h"
 #include "PatternFormats.h"
+#include "TMatrixScrollArea.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
@@ -50,6 +51,7 @@ void TForm2::GameOfLife1Click() {
 void TForm2::NewModel(TModelKind Kind) {
     std::unique_ptr<TMatrixManager> owned = CreateModel(Kind);
     TMatrixManager* model = owned.get();
+    ForgetView(*model);
     TModelListBox& list = ListBoxOf(Kind);
     list.AddModel(std::move(owned));
     SetCurrentManager(model);
@@ -106,6 +108,7 @@ void TForm2::ReadFileAsOpened(const std::string& FileName) {
         RaiseUnknownFileType();
     FUnlistedModels.push_back(std::move(created));
     TMatrixManager& model = *FUnlistedModels.back();
+    ForgetView(model);
     SetCurrentManager(&model);
     ReadOpenedModel(model, FileName);
     // A new model may take the address of one closed before.
@@ -116,6 +119,7 @@ void TForm2::ReadFileAsOpened(const std::string& FileName) {
     FUnlistedModels.pop_back();
     ListBoxOf(KindOf(*owned)).AddModel(std::move(owned));
     NameByFileWhereCaptionsCollide(model, FileName);
+    FMatrixView->ShowWhole();
     HighlightShownModel();
     ApplyLanguage(FLanguageFile);
 }
@@ -129,18 +133,23 @@ void TForm2::NameByFileWhereCaptionsCollide(const TMatrixManager& Model,
         const TMatrixManager& listed = *list.Models().Item(row).Model;
         if (&listed != &Model && listed.Caption() == Model.Caption()) {
             std::string text = Model.Caption();
-            text.append(" (").append(std::filesystem::path(FileName).filename().string()).append(")");
+            text.append(" (")
+                .append(std::filesystem::path(FileName).filename().string())
+                .append(")");
             list.SetModelText(&Model, text);
             return;
         }
     }
 }
 
-// A model read whole joins the end of its kind's list and is shown.
+// A model read whole joins the end of its kind's list and is shown, fitted
+// to the view if it does not fit at its own size.
 void TForm2::ShowNewModel(std::unique_ptr<TMatrixManager> Model) {
     TMatrixManager* model = Model.get();
+    ForgetView(*model);
     ListBoxOf(KindOf(*model)).AddModel(std::move(Model));
     ShowModel(*model);
+    FMatrixView->ShowWhole();
 }
 
 void TForm2::Save1Click() {

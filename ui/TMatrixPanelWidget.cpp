@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::size_t BytesPerPixel = 3;
+// The smallest cell on screen, in pixels, that is drawn with its frame.
+constexpr double MinFramedCell = 3;
 // Room for the notice that stands in for a picture too large to hold.
 const QSize TooLargeNoticeSize(480, 80);
 
@@ -56,10 +58,10 @@ QSize TMatrixPanelWidget::PictureSize() const {
 
 // The widget covers the zoomed picture, rounded up to whole pixels.
 void TMatrixPanelWidget::PictureChanged() {
-    const QSize pictureSize =
-        FPanel.PictureTooLarge()
-            ? TooLargeNoticeSize
-            : QSize(int(std::ceil(FPanel.Width() * FZoom)), int(std::ceil(FPanel.Height() * FZoom)));
+    const QSize pictureSize = FPanel.PictureTooLarge()
+                                  ? TooLargeNoticeSize
+                                  : QSize(int(std::ceil(FPanel.Width() * FZoom)),
+                                          int(std::ceil(FPanel.Height() * FZoom)));
     if (size() != pictureSize)
         setFixedSize(pictureSize);
     update();
@@ -92,9 +94,12 @@ void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
         return;
     }
     const TBitmap& picture = FPanel.Picture();
-    if (FZoom != 1.0) {
+    // Framed cells of one or two pixels leave a black picture.
+    const bool pictureShowsCells =
+        !FPanel.GridLines() || FPanel.Manager()->PixelSize() >= MinFramedCell;
+    if (FZoom != 1.0 || !pictureShowsCells) {
         QPainter painter(this);
-        PaintZoomed(painter, Event->rect() & rect());
+        PaintCells(painter, Event->rect() & rect());
         return;
     }
     QRect exposed = Event->rect() & QRect(0, 0, picture.Width(), picture.Height());
@@ -108,24 +113,58 @@ void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
     painter.drawImage(exposed, part);
 }
 
-// Each exposed widget pixel takes the colour of the picture pixel it shows,
-// so the cost follows the part of the widget exposed, however large the
-// picture is.
-void TMatrixPanelWidget::PaintZoomed(QPainter& Painter, const QRect& Exposed) {
-    if (Exposed.isEmpty() || FPanel.Width() == 0 || FPanel.Height() == 0)
+// Each exposed widget pixel shows the cell under it, so the cost follows the
+// part of the widget exposed, however large the grid is. With grid lines, a
+// cell at least MinFramedCell pixels wide on screen has its first and last
+// pixel column and row as its frame, as at the picture's own size, so the
+// lines stay one pixel wide at every zoom; a smaller cell shows its colour
+// alone, as its frame would leave nothing else to see.
+void TMatrixPanelWidget::PaintCells(QPainter& Painter, const QRect& Exposed) {
+    const TMatrixManager* model = FPanel.Manager();
+    if (Exposed.isEmpty() || !model || model->Rows() == 0 || model->Columns() == 0)
         return;
-    const TBitmap& picture = FPanel.Picture();
+    const double cellOnScreen = model->PixelSize() * FZoom;
+    const bool framed = FPanel.GridLines() && cellOnScreen >= MinFramedCell;
+    struct TCellPixel {
+        int Cell;
+        bool Frame;
+    };
+    const auto cellsAlong = [cellOnScreen, framed](int First, int Count, int Cells) {
+        std::vector<TCellPixel> pixels(std::size_t(std::max(Count, 0)));
+        for (int index = 0; index < Count; ++index) {
+            const int position = First + index;
+            const int cell = std::min(int(std::floor(position / cellOnScreen)), Cells - 1);
+            const double offset = position - cell * cellOnScreen;
+            pixels[std::size_t(index)] = {cell,
+                                          framed && (offset < 1 || offset >= cellOnScreen - 1)};
+        }
+        return pixels;
+    };
+    const std::vector<TCellPixel> columns =
+        cellsAlong(Exposed.left(), Exposed.width(), model->Columns());
+    const std::vector<TCellPixel> rows = cellsAlong(Exposed.top(), Exposed.height(), model->Rows());
     QImage part(Exposed.size(), QImage::Format_RGB888);
-    std::vector<std::size_t> sourceOffsets(std::size_t(Exposed.width()));
-    for (int x = 0; x < Exposed.width(); ++x)
-        sourceOffsets[std::size_t(x)] =
-            std::size_t(PicturePixelAt(QPointF(Exposed.left() + x, 0)).x()) * BytesPerPixel;
     for (int y = 0; y < Exposed.height(); ++y) {
-        const std::uint8_t* source =
-            picture.ScanLine(PicturePixelAt(QPointF(0, Exposed.top() + y)).y());
         std::uint8_t* target = part.scanLine(y);
-        for (const std::size_t offset : sourceOffsets) {
-            std::memcpy(target, source + offset, BytesPerPixel);
+        const TCellPixel row = rows[std::size_t(y)];
+        if (row.Frame) {
+            std::memset(target, 0, std::size_t(Exposed.width()) * BytesPerPixel);
+            continue;
+        }
+        int colouredCell = -1;
+        TRgb colour{};
+        for (const TCellPixel column : columns) {
+            if (column.Frame) {
+                target[0] = target[1] = target[2] = 0;
+            } else {
+                if (column.Cell != colouredCell) {
+                    colour = FPanel.CellColor(row.Cell, column.Cell);
+                    colouredCell = column.Cell;
+                }
+                target[0] = colour.Red;
+                target[1] = colour.Green;
+                target[2] = colour.Blue;
+            }
             target += BytesPerPixel;
         }
     }

@@ -15,9 +15,12 @@ class TMatrixPanel;
 // which does all drawing and editing.
 //
 // The view may be zoomed, independently of the model's PixelSize: at zoom Z
-// the widget is Z times the picture's size, and its pixel x shows picture
-// pixel floor(x / Z), the same pixel that a click there goes to, so a click
-// always hits the cell drawn under it.
+// the widget is Z times the picture's size, and its pixel x shows the cell
+// of picture pixel floor(x / Z), the cell that a click there goes to, so a
+// click always hits the cell drawn under it. A zoomed view draws the cells
+// itself, their grid lines one pixel wide, and none where cells are smaller
+// than three pixels on screen; so does the view at the picture's size when
+// the picture's cells are too small to show inside their lines.
 //
 // The picture is read in place: a repaint converts only the exposed part of
 // it to the screen, the one copy of the picture that a repaint costs here.
@@ -64,7 +67,7 @@ protected:
 
 private:
     void PaintTooLargeNotice();
-    void PaintZoomed(QPainter& Painter, const QRect& Exposed);
+    void PaintCells(QPainter& Painter, const QRect& Exposed);
     void ReportCellTool();
     void ReportMoveTool();
     void ForwardToPanel(const std::function<void()>& Action);

@@ -13,9 +13,9 @@
 namespace {
 
 // Powers of two below 1, and above it the steps a user can still tell apart.
-constexpr std::array ZoomLadder{1.0 / 64, 1.0 / 32, 1.0 / 16, 1.0 / 8, 1.0 / 4, 1.0 / 2, 1.0,
-                                2.0,      3.0,      4.0,      6.0,     8.0,     12.0,    16.0,
-                                24.0,     32.0};
+constexpr std::array ZoomLadder{1.0 / 64, 1.0 / 32, 1.0 / 16, 1.0 / 8, 1.0 / 4, 1.0 / 2,
+                                1.0,      2.0,      3.0,      4.0,     6.0,     8.0,
+                                12.0,     16.0,     24.0,     32.0};
 constexpr int WheelStep = 120;
 
 } // namespace
@@ -60,9 +60,27 @@ void TMatrixScrollArea::FitGrid() {
     if (picture.isEmpty())
         return;
     const QSize room = maximumViewportSize();
-    const double zoom = std::min(double(room.width()) / picture.width(),
-                                 double(room.height()) / picture.height());
+    const double zoom =
+        std::min(double(room.width()) / picture.width(), double(room.height()) / picture.height());
     ZoomAround(std::clamp(zoom, MinZoom, MaxZoom), QPoint(0, 0));
+}
+
+void TMatrixScrollArea::ShowWhole() {
+    FPanelWidget->SetZoom(1.0);
+    FWholeDue = !isVisible();
+    if (FWholeDue)
+        return;
+    const QSize picture = FPanelWidget->PictureSize();
+    const QSize room = maximumViewportSize();
+    if (picture.width() > room.width() || picture.height() > room.height())
+        FitGrid();
+}
+
+// The window lays its panes out before it shows them.
+void TMatrixScrollArea::showEvent(QShowEvent* Event) {
+    QScrollArea::showEvent(Event);
+    if (FWholeDue)
+        ShowWhole();
 }
 
 void TMatrixScrollArea::ZoomAround(double Zoom, QPoint Anchor) {

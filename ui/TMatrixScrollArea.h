@@ -24,6 +24,9 @@ public:
     // Sets the zoom, keeping the picture point under Anchor (a viewport point)
     // where it is.
     void ZoomAround(double Zoom, QPoint Anchor);
+    // The picture at its own size, or fitted to the view where it is larger;
+    // a view not shown yet fits once it is shown at its size.
+    void ShowWhole();
     double Zoom() const;
 
     // The window tells while Space is held down (and not given to a text
@@ -37,6 +40,7 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     bool StartPan(QPoint GlobalPosition);
@@ -48,4 +52,5 @@ private:
     bool FPanning = false;
     QPoint FPanStart;
     QPoint FScrollStart;
+    bool FWholeDue = false;
 };

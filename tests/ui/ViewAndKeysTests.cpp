@@ -3,6 +3,7 @@
 #include "TMatrixManager.h"
 #include "TMatrixPanelWidget.h"
 #include "TMatrixScrollArea.h"
+#include "TModelListBox.h"
 #include "TPopulationChart.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
@@ -16,6 +17,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -35,6 +37,9 @@ private slots:
     void ctrlWheelZoomsAroundTheCursor();
     void dragsWithMiddleButtonOrSpacePanAndDrawNothing();
     void gridLinesOffFillsEveryCellAndOnIsTheUsualPicture();
+    void gridLinesStayOnePixelAtEveryZoomAndGoBelowThreePixels_data();
+    void gridLinesStayOnePixelAtEveryZoomAndGoBelowThreePixels();
+    void eachModelKeepsItsZoomAndAnOpenedLargeOneIsFitted();
     void populationChartFollowsTheRunAndExportsItsCsv();
     void populationChartShowsColoniesOfAnEvolutionModel();
     void populationChartTicksEachMoveOfAShortRun();
@@ -200,6 +205,69 @@ void TViewAndKeysTests::gridLinesOffFillsEveryCellAndOnIsTheUsualPicture() {
 
     Trigger(*window, "GridLines1");
     QCOMPARE(ImageBytes(widget.grab().toImage()), ImageBytes(framed));
+}
+
+void TViewAndKeysTests::gridLinesStayOnePixelAtEveryZoomAndGoBelowThreePixels_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("lineWidth");
+    // Between two cells each has its own one-pixel frame: two black pixels.
+    QTest::newRow("natural size") << 10 << 1.0 << 2;
+    QTest::newRow("24-pixel cells") << 4 << 6.0 << 2;
+    QTest::newRow("uneven zoom") << 10 << 1.7 << 2;
+    QTest::newRow("cells of two pixels") << 2 << 1.0 << 0;
+    QTest::newRow("cells of 2.5 pixels") << 10 << 0.25 << 0;
+}
+
+// A row through the middle of the first cells: the black run between cells
+// 2 and 3 (an Active cell), and the Active cell's own colour.
+void TViewAndKeysTests::gridLinesStayOnePixelAtEveryZoomAndGoBelowThreePixels() {
+    QFETCH(int, pixelSize);
+    QFETCH(double, zoom);
+    QFETCH(int, lineWidth);
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    TMatrixManager& model = *window->CurrentManager();
+    model.SetPixelSize(pixelSize);
+    model.SetCellCode(0, 3, ccActive);
+    View(*window).ZoomAround(zoom, QPoint(0, 0));
+    const QImage shown = PanelWidget(*window).grab().toImage();
+    const double cell = pixelSize * zoom;
+    const int y = int(cell / 2);
+    int black = 0;
+    for (int x = int(2.5 * cell); x < int(3.5 * cell); ++x)
+        black += shown.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    QCOMPARE(black, lineWidth);
+    QCOMPARE(shown.pixelColor(int(3.5 * cell), y), QColor(0, 128, 0));
+}
+
+void TViewAndKeysTests::eachModelKeepsItsZoomAndAnOpenedLargeOneIsFitted() {
+    TTemporaryCurrentDirectory folder;
+    WriteSampleModel(folder.FilePath("Tesserine/a.tsn"), TModelKind::Tesserine, "A", 0);
+    WriteSampleModel(folder.FilePath("Tesserine/b.tsn"), TModelKind::Tesserine, "B", 0);
+    QFile large(folder.FilePath("large.rle"));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write("x = 400, y = 300, rule = B3/S23\n400o$299$400o!\n");
+    large.close();
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("lbTesserineList"));
+    QCOMPARE(View(*window).Zoom(), 1.0);
+    View(*window).ZoomAround(2.0, QPoint(0, 0));
+    list->setCurrentRow(1);
+    emit static_cast<TModelListBox*>(list)->Clicked();
+    QCOMPARE(View(*window).Zoom(), 1.0);
+
+    dialogs->Answers.push_back(folder.FilePath("large.rle"));
+    Trigger(*window, "Open1");
+    const QSize room = View(*window).maximumViewportSize();
+    const QSize shown = PanelWidget(*window).size();
+    QVERIFY(View(*window).Zoom() < 1.0);
+    QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+
+    list->setCurrentRow(0);
+    emit static_cast<TModelListBox*>(list)->Clicked();
+    QCOMPARE(View(*window).Zoom(), 2.0);
 }
 
 void TViewAndKeysTests::populationChartFollowsTheRunAndExportsItsCsv() {
