@@ -15,6 +15,7 @@ void TForm2::CreateEditCommands() {
     links.SelectionChanged = [this](int Rows, int Columns) { ShowSelectionSize(Rows, Columns); };
     FEditCommands = new TEditCommands(*this, FMatrixPanel, *FMatrixPanelWidget, std::move(links));
     FEditCommands->AddEditItems(*Edit1);
+    FEditCommands->ShareCopyKey(Copy1);
     FEditCommands->AddSimulationItems(*Simulation1);
     FInspector->SetWriteRunner(
         [this](const std::function<void()>& Write) { FEditCommands->RunInspectorWrite(Write); });

@@ -77,7 +77,9 @@ void TForm2::CreateActions() {
         Named(new QAction(QStringLiteral("Copy Pattern"), this), QStringLiteral("CopyPattern1"));
     PastePattern1 =
         Named(new QAction(QStringLiteral("Paste Pattern"), this), QStringLiteral("PastePattern1"));
-    PastePattern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    // Ctrl+V pastes into the grid shown (Edit > Paste); this opens the
+    // clipboard's pattern as a model of its own.
+    PastePattern1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     English1 = Named(new QAction(QStringLiteral("English"), this), QStringLiteral("English1"));
     TesserineHelp1 = Named(new QAction(QStringLiteral("Tesserine Help"), this),
                            QStringLiteral("TesserineHelp1"));

@@ -66,9 +66,8 @@ TEditCommands::TEditCommands(QMainWindow& Window, TMatrixPanel& Panel,
     CopySelection1 =
         CreateAction("Copy", "CopySelection1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                      &TEditCommands::CopySelection1Click);
-    PasteSelection1 =
-        CreateAction("Paste", "PasteSelection1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-                     &TEditCommands::PasteSelection1Click);
+    PasteSelection1 = CreateAction("Paste", "PasteSelection1", QKeySequence(Qt::CTRL | Qt::Key_V),
+                                   &TEditCommands::PasteSelection1Click);
     Delete1 = CreateAction("Delete", "Delete1", QKeySequence(Qt::Key_Delete),
                            &TEditCommands::Delete1Click);
     SelectAll1 = CreateAction("Select All", "SelectAll1", QKeySequence(Qt::CTRL | Qt::Key_A),
@@ -239,6 +238,11 @@ void TEditCommands::UpdateActions() {
     for (QAction* action : {Cut1, CopySelection1, Delete1, SelectNone1, FillActive1, FillWall1,
                             RotateLeft1, RotateRight1, FlipHorizontally1, FlipVertically1})
         action->setEnabled(selected);
+    const QKeySequence copyKey(Qt::CTRL | Qt::Key_C);
+    const QKeySequence otherCopyKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    CopySelection1->setShortcut(selected ? copyKey : otherCopyKey);
+    if (FCopyPicture)
+        FCopyPicture->setShortcut(selected ? otherCopyKey : copyKey);
     Undo1->setEnabled(FHistory.CanUndo(Model()));
     Redo1->setEnabled(FHistory.CanRedo(Model()));
     RandomSeed1->setEnabled(KindOf(Model()) == TModelKind::Evolution);

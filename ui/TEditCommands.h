@@ -46,6 +46,13 @@ public:
 
     // Appends the edit items to the Edit menu.
     void AddEditItems(QMenu& Edit);
+    // The window's copy of the grid's picture: Ctrl+C copies the selection
+    // while there is one, and the picture otherwise (then Ctrl+Shift+C is
+    // the picture's).
+    void ShareCopyKey(QAction* CopyPicture) {
+        FCopyPicture = CopyPicture;
+        UpdateActions();
+    }
     // Adds Random Seed... to the Simulation menu.
     void AddSimulationItems(QMenu& Simulation);
     // Drops a paste that waits for its place; false when none waits.
@@ -113,6 +120,7 @@ private:
 
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    QAction* FCopyPicture = nullptr;
     QAction* Cut1 = nullptr;
     QAction* CopySelection1 = nullptr;
     QAction* PasteSelection1 = nullptr;

@@ -107,20 +107,21 @@ void TEditWindowTests::selectCopyPasteRotateUndoAndFill() {
     Drag(Overlay(*window), CellPoint(1, 1), CellPoint(3, 3));
     QCOMPARE(Overlay(*window).Selection(), std::optional<TCellRect>(TCellRect{1, 1, 3, 3}));
 
-    Shortcut(*window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    // With a selection, Ctrl+C copies it, as a pattern and a picture.
+    Shortcut(*window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(GliderRle));
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(30, 30));
 
     // Two copies placed with the mouse, the third with the keyboard.
     for (const int col : {10, 20}) {
-        Shortcut(*window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        Shortcut(*window, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(Overlay(*window).Pasting());
         SendMouse(Overlay(*window), QEvent::MouseMove, CellPoint(10, col), Qt::NoButton);
         Click(Overlay(*window), CellPoint(10, col));
         QVERIFY(GliderAt(model, 10, col).SameCodes(glider));
     }
     const std::string twoPasted = model.PixelsMatrix();
-    Shortcut(*window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    Shortcut(*window, Qt::Key_V, Qt::ControlModifier);
     const TPoint start = Overlay(*window).PastePlace();
     Keys(Overlay(*window), start.Y < 20 ? Qt::Key_Down : Qt::Key_Up, std::abs(20 - start.Y));
     Keys(Overlay(*window), start.X < 30 ? Qt::Key_Right : Qt::Key_Left, std::abs(30 - start.X));
@@ -219,6 +220,19 @@ void TEditWindowTests::pasteCutsAtTheEdgeAndEscapeCancels() {
     Trigger(*window, "PasteSelection1");
     QCOMPARE(watcher.MessageTexts, QStringList{QStringLiteral("The clipboard holds no pattern.")});
     QVERIFY(!Overlay(*window).Pasting());
+
+    // Without a selection Ctrl+C copies the grid's picture, and Ctrl+Shift+V
+    // opens the clipboard's pattern as a model of its own.
+    window->findChild<QAction*>(QStringLiteral("SelectNone1"))->trigger();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Shortcut(*window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(490, 490));
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(GliderRle));
+    TMatrixManager* shown = window->CurrentManager();
+    Shortcut(*window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(window->CurrentManager() != shown);
+    QCOMPARE(window->CurrentManager()->ActivePixelsCount(), 5);
 }
 
 void TEditWindowTests::clearIsUndone() {
