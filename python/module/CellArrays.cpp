@@ -35,6 +35,14 @@ void CheckShape(const py::array& Array, int Rows, int Columns) {
 
 } // namespace
 
+TCellCode CellCodeOf(std::int64_t Value) {
+    if (Value < ccEmpty || Value > ccWall)
+        throw std::invalid_argument(std::string("A cell holds ")
+                                        .append(std::to_string(Value))
+                                        .append("; cells are 0 (Empty), 1 (Active) or 2 (Wall)"));
+    return TCellCode(Value);
+}
+
 py::array_t<std::uint8_t> CellArray(const TBitGrid& Grid) {
     const std::string text = Grid.Encode();
     py::array_t<std::uint8_t> cells({Grid.Rows(), Grid.Columns()});
@@ -44,20 +52,14 @@ py::array_t<std::uint8_t> CellArray(const TBitGrid& Grid) {
     return cells;
 }
 
-TBitGrid GridOfCellArray(const py::array_t<std::uint8_t>& Cells, int Rows, int Columns) {
+TBitGrid GridOfCellArray(const py::array_t<std::int64_t>& Cells, int Rows, int Columns) {
     CheckShape(Cells, Rows, Columns);
     const auto codes = Cells.unchecked<2>();
     std::string text(std::size_t(Rows) * std::size_t(Columns), '0');
     for (int row = 0; row < Rows; ++row)
-        for (int col = 0; col < Columns; ++col) {
-            const std::uint8_t code = codes(row, col);
-            if (code > ccWall)
-                throw std::invalid_argument(
-                    std::string("A cell holds ")
-                        .append(std::to_string(code))
-                        .append("; cells are 0 (Empty), 1 (Active) or 2 (Wall)"));
-            text[std::size_t(row) * std::size_t(Columns) + std::size_t(col)] = char('0' + code);
-        }
+        for (int col = 0; col < Columns; ++col)
+            text[std::size_t(row) * std::size_t(Columns) + std::size_t(col)] =
+                char('0' + CellCodeOf(codes(row, col)));
     TBitGrid grid;
     grid.Reset(Rows, Columns);
     grid.Decode(text);

@@ -1,6 +1,6 @@
 // The compiled part of the Python package tesserine: the class Model over
 // TPythonModel and the function open. The package's __init__.py gives them
-// to users; sweep.py builds on them.
+// to users; sweeping.py builds on them.
 #include "CellArrays.h"
 #include "GridEditing.h"
 #include "ModelCommands.h"
@@ -48,14 +48,6 @@ template <typename TRead> auto Read(TRead Figure) {
     };
 }
 
-TCellCode CodeOf(int Cell) {
-    if (Cell < ccEmpty || Cell > ccWall)
-        throw std::invalid_argument(std::string("A cell holds ")
-                                        .append(std::to_string(Cell))
-                                        .append("; cells are 0 (Empty), 1 (Active) or 2 (Wall)"));
-    return TCellCode(Cell);
-}
-
 std::unique_ptr<TPythonModel> OpenModel(const std::filesystem::path& FileName) {
     return std::make_unique<TPythonModel>(OpenModelFile(FileName.string()));
 }
@@ -90,7 +82,7 @@ void BindProperties(py::class_<TPythonModel>& Model) {
             "The number of Active cells.")
         .def_property(
             "cells", Read([](TPythonModel& This) { return CellArray(This.Model().Grid()); }),
-            [](TPythonModel& This, const py::array_t<std::uint8_t>& Cells) {
+            [](TPythonModel& This, const py::array_t<std::int64_t>& Cells) {
                 const auto hold = This.Hold();
                 TMatrixManager& model = This.Model();
                 PasteCells(This.Edits(), model,
@@ -147,8 +139,8 @@ void BindEdits(py::class_<TPythonModel>& Model) {
             "tesserine-cli --fill DENSITY --seed SEED does; walls stay.")
         .def(
             "fill",
-            [](TPythonModel& This, int Cell, const TRegion& Region) {
-                const TCellCode code = CodeOf(Cell);
+            [](TPythonModel& This, std::int64_t Cell, const TRegion& Region) {
+                const TCellCode code = CellCodeOf(Cell);
                 Edit(This, [&](TEditHistory& History, TMatrixManager& Model) {
                     FillSelection(History, Model, RegionOf(This, Region), code);
                 });

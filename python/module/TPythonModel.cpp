@@ -1,5 +1,6 @@
 #include "TPythonModel.h"
 
+#include "MoveBackReason.h"
 #include "PatternModel.h"
 #include "RuleFamilies.h"
 #include "TGameOfLife.h"
@@ -81,10 +82,7 @@ void TPythonModel::SetTopology(const std::string& Value) {
 
 void TPythonModel::Back() {
     if (!FModel->CanMoveBack())
-        throw std::invalid_argument(KindOf(*FModel) == TModelKind::Tesserine
-                                        ? "There is no earlier move to go back to."
-                                        : "Game of Life and Evolution models do not record their "
-                                          "moves, so there is nothing to go back to.");
+        throw std::invalid_argument(NoMoveBackReason(*FModel));
     FModel->MoveBack();
     --FGeneration;
 }

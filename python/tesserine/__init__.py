@@ -12,9 +12,10 @@ many rules, on the local cores or on a Dask cluster.
 """
 
 from ._core import Model, open
+from .objectcensus import census
 from .sweeping import sweep
 
-__all__ = ["Model", "open", "sweep"]
+__all__ = ["Model", "open", "census", "sweep"]
 
 
 def _model_repr(model):

@@ -24,6 +24,8 @@ def _arguments(argv):
     parser.add_argument("--scheduler", metavar="ADDRESS",
                         help="a Dask scheduler to run on, e.g. tcp://host:8786")
     parser.add_argument("--workers", type=int, help="local processes (the cores)")
+    parser.add_argument("--census", action="store_true",
+                        help="add a census of the objects each soup settles into")
     parser.add_argument("--output", default="-",
                         help="a .csv file, a .parquet file (needs pyarrow), or - for "
                              "CSV on standard output (the default)")
@@ -45,7 +47,8 @@ def main(argv=None):
         client = Client(arguments.scheduler)
     try:
         table = sweep(arguments.rules, arguments.soups, arguments.size, arguments.density,
-                      arguments.moves, arguments.seed, client=client, workers=arguments.workers)
+                      arguments.moves, arguments.seed, client=client, workers=arguments.workers,
+                      census=arguments.census)
         _write(table, arguments.output)
     except (ValueError, OSError, ImportError) as error:
         print(f"python3 -m tesserine.sweep: {error}", file=sys.stderr)

@@ -15,6 +15,7 @@ import os
 import sys
 
 from ._core import Model
+from .objectcensus import census as census_of, census_text
 
 COLUMNS = ["rule", "soup", "seed", "result", "period", "dx", "dy", "speed", "from_move",
            "population", "population_min", "population_mean", "box_width", "box_height",
@@ -27,13 +28,17 @@ BATCHES_PER_WORKER = 8
 MAX_BATCH_SOUPS = 500
 
 
-def identify_soups(rule, size, density, moves, seed, first_soup, count):
+def identify_soups(rule, size, density, moves, seed, first_soup, count, census=False):
     """The rows of soups first_soup to first_soup + count - 1 of a rule."""
     model = Model(size, size, rule)
     rows = []
     for soup in range(first_soup, first_soup + count):
         model.random_fill(density, seed + soup)
-        rows.append(_row(model.rule, soup, seed + soup, model.identify(max_moves=moves)))
+        identity = model.identify(max_moves=moves)
+        row = _row(model.rule, soup, seed + soup, identity)
+        if census:
+            row.append(census_text(census_of(model, moves, identity)))
+        rows.append(row)
     return rows
 
 
@@ -75,7 +80,7 @@ def _run_here(tasks, progress):
     results = []
     for task in tasks:
         results.append(identify_soups(*task))
-        progress.add(task[-1])
+        progress.add(task[6])
     return results
 
 
@@ -102,7 +107,7 @@ def _worker_count(client, workers):
 
 
 def sweep(rules, soups, size, density, moves, seed, client=None, workers=None,
-          progress=True):
+          progress=True, census=False):
     """Identifies soups 0 to soups - 1 of every rule; a pandas DataFrame with
     one row per (rule, soup), rule after rule, soup after soup.
 
@@ -111,7 +116,10 @@ def sweep(rules, soups, size, density, moves, seed, client=None, workers=None,
     Identify; seed: the seed of soup 0. client: a dask.distributed.Client to
     run on, else processes on this machine, as many as workers (the cores
     when None; 1 runs here, in this process). progress: show the soups done
-    on standard error (False for none, or a stream to write to).
+    on standard error (False for none, or a stream to write to). census:
+    add the column census, the objects each soup settles into counted by
+    apgcode ("xs4_33:3 xp2_7:1"; see objectcensus.py), empty for a soup that
+    settles into no still life or oscillator.
     """
     import pandas
 
@@ -123,7 +131,7 @@ def sweep(rules, soups, size, density, moves, seed, client=None, workers=None,
     for rule in rules:
         Model(size, size, rule).random_fill(density, seed)
     stream = sys.stderr if progress is True else (progress or None)
-    tasks = [(rule, size, density, moves, seed, first, count)
+    tasks = [(rule, size, density, moves, seed, first, count, census)
              for rule, first, count in _batches(rules, soups, _worker_count(client, workers))]
     tracker = Progress(len(rules) * soups, stream)
     if client is not None:
@@ -132,4 +140,5 @@ def sweep(rules, soups, size, density, moves, seed, client=None, workers=None,
         results = _run_here(tasks, tracker)
     else:
         results = _run_in_processes(tasks, workers, tracker)
-    return pandas.DataFrame([row for batch in results for row in batch], columns=COLUMNS)
+    return pandas.DataFrame([row for batch in results for row in batch],
+                            columns=COLUMNS + ["census"] * census)
