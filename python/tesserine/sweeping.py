@@ -95,9 +95,12 @@ def _run_in_processes(tasks, workers, progress):
 def _run_on_cluster(tasks, client, progress):
     from distributed import as_completed
     futures = client.map(identify_soups, *zip(*tasks), pure=False)
-    for future in as_completed(futures):
-        progress.add(len(future.result()))
-    return client.gather(futures)
+    place = {future.key: index for index, future in enumerate(futures)}
+    results = [None] * len(futures)
+    for future, rows in as_completed(futures, with_results=True):
+        results[place[future.key]] = rows
+        progress.add(len(rows))
+    return results
 
 
 def _worker_count(client, workers):
@@ -126,8 +129,8 @@ def sweep(rules, soups, size, density, moves, seed, client=None, workers=None,
     if isinstance(rules, str):
         rules = [rules]
     rules = list(rules)
-    if soups < 0:
-        raise ValueError("The number of soups cannot be negative")
+    if soups < 0 or moves < 0:
+        raise ValueError("The numbers of soups and moves cannot be negative")
     for rule in rules:
         Model(size, size, rule).random_fill(density, seed)
     stream = sys.stderr if progress is True else (progress or None)
@@ -140,5 +143,7 @@ def sweep(rules, soups, size, density, moves, seed, client=None, workers=None,
         results = _run_here(tasks, tracker)
     else:
         results = _run_in_processes(tasks, workers, tracker)
-    return pandas.DataFrame([row for batch in results for row in batch],
-                            columns=COLUMNS + ["census"] * census)
+    table = pandas.DataFrame([row for batch in results for row in batch],
+                             columns=COLUMNS + ["census"] * census)
+    # mod is unknown for some soups: a whole number or nothing, not a float.
+    return table.astype({"mod": "Int64"})

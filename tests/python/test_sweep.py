@@ -36,6 +36,7 @@ def test_each_row_is_the_command_lines_identity_of_its_soup(serial, tmp_path):
             identity["box"]["width"], identity["box"]["height"], identity["heat"],
             identity["apgcode"])
         assert (None if pandas.isna(row.mod) else row.mod) == identity["mod"]
+    assert serial["mod"].dtype == "Int64"
 
 
 def test_local_processes_give_the_same_rows(serial):
@@ -59,8 +60,9 @@ def test_the_command_line_entry_writes_the_rows_as_csv(serial, tmp_path):
                     "--size", str(SIZE), "--density", str(DENSITY), "--moves", str(MOVES),
                     "--seed", str(SEED), "--workers", "1", "--output", str(output)],
                    check=True, capture_output=True)
-    written = pandas.read_csv(output, keep_default_na=False, na_values={"mod": [""]})
-    pandas.testing.assert_frame_equal(written, serial, check_dtype=False)
+    written = pandas.read_csv(output, keep_default_na=False, na_values={"mod": [""]},
+                              dtype={"mod": "Int64"})
+    pandas.testing.assert_frame_equal(written, serial)
 
 
 def test_a_rule_the_program_refuses_is_refused_before_any_soup():
