@@ -93,8 +93,7 @@ TIdentity Identify(const TBitGrid& Grid, const TCellRule& Rule, const TTopology&
                    std::int64_t MaxMoves, const std::function<bool(std::int64_t Move)>& KeepGoing) {
     TBitGrid grid = Grid;
     std::vector<TBitGrid::TWord> next;
-    TSettleWatch watch(Rule.Range(), true,
-                       std::min(MaxMoves, TSettleWatch::DefaultMaxPeriod));
+    TSettleWatch watch(Rule.Range(), true, std::min(MaxMoves, TSettleWatch::DefaultMaxPeriod));
     TCycleCollector cycle(TreatsOrientationsAlike(Rule));
     for (std::int64_t move = 0;; ++move) {
         if (watch.Observe(grid, move))
