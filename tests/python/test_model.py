@@ -1,6 +1,8 @@
 """The module's Model on small grids, against the command-line tool where
 both do the same thing."""
 
+import os
+import signal
 import threading
 
 import numpy as np
@@ -192,3 +194,19 @@ def test_a_model_in_use_by_another_thread_is_refused():
     worker.join()
     assert results == [None] and model.generation == 400
     assert refused > 0
+
+
+# Seeds stays chaotic on a bounded grid: Identify finds no repeat to stop at.
+@pytest.mark.parametrize("rule, command", [("B3/S23", "step"), ("B2/S", "identify")])
+def test_ctrl_c_ends_a_long_run_with_the_moves_made_counted(rule, command):
+    model = ts.Model(256, 256, rule)
+    model.random_fill(0.5, seed=1)
+    interrupt = threading.Timer(0.3, os.kill, (os.getpid(), signal.SIGINT))
+    interrupt.start()
+    with pytest.raises(KeyboardInterrupt):
+        if command == "step":
+            model.step(10**12)
+        else:
+            model.identify(max_moves=10**12)
+    interrupt.join()
+    assert (model.generation > 0) == (command == "step")
