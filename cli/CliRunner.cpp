@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 
+#include "AnimationRecording.h"
 #include "CounterTexts.h"
 #include "EOutputError.h"
 #include "EvolutionSeeding.h"
@@ -14,13 +15,13 @@
 #include "TMatrixPanel.h"
 #include "TMoveStatistics.h"
 
-#include <cerrno>
-#include <cstring>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -37,14 +38,6 @@ void PrintStatistics(const TMatrixManager& Model, std::ostream& Output) {
         throw EOutputError("Cannot write the statistics: " +
                            std::string(reason != 0 ? std::strerror(reason) : "Output error"));
     }
-}
-
-// "BeginAnimation" with the model shown: showing it records nothing, its
-// picture is the first frame, and from now on every redraw adds a frame.
-void BeginAnimation(TMatrixManager& Model, TMatrixPanel& Panel, TGifSession& Gif) {
-    Panel.SetManager(&Model);
-    Gif.BeginAnimation();
-    Panel.SetOnMatrixChanged([&Gif](TMatrixPanel&) { Gif.PanelRedrawn(); });
 }
 
 // "Save to GIF..." with nothing recorded: the picture shown, as a still.

@@ -85,12 +85,15 @@ std::string Over(std::int64_t Period) {
 // The watch confirms a candidate cycle over its first period; the collector
 // follows those same moves, so the figures of a confirmed cycle need no
 // further moves. Only while confirming are the changed cells counted, which
-// costs a second pass over the plane.
+// costs a second pass over the plane. No cycle longer than the budget can be
+// seen within it, so the watch keeps summaries for no longer periods: a
+// short search (each soup of a sweep) then sets up kilobytes, not the
+// mebibyte of the longest periods.
 TIdentity Identify(const TBitGrid& Grid, const TCellRule& Rule, const TTopology& Topology,
                    std::int64_t MaxMoves, const std::function<bool(std::int64_t Move)>& KeepGoing) {
     TBitGrid grid = Grid;
     std::vector<TBitGrid::TWord> next;
-    TSettleWatch watch(Rule.Range(), true);
+    TSettleWatch watch(Rule.Range(), true, std::min(MaxMoves, TSettleWatch::DefaultMaxPeriod));
     TCycleCollector cycle(TreatsOrientationsAlike(Rule));
     for (std::int64_t move = 0;; ++move) {
         if (watch.Observe(grid, move))

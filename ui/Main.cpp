@@ -5,6 +5,7 @@
 #include "CounterTexts.h"
 #include "DataFolders.h"
 #include "ModelFileKind.h"
+#include "MoveBackReason.h"
 #include "PatternFormats.h"
 #include "SampleLibraries.h"
 #include "TDesignScale.h"
@@ -231,12 +232,8 @@ void TForm2::UpdateBackCommand() {
         return;
     const TMatrixManager& model = *CurrentManager();
     const bool enabled = model.CanMoveBack();
-    const QString tip =
-        enabled ? Translated(QStringLiteral("Back to the previous move."))
-        : KindOf(model) == TModelKind::Tesserine
-            ? Translated(QStringLiteral("There is no earlier move to go back to."))
-            : Translated(QStringLiteral("Game of Life and Evolution models do not record their "
-                                        "moves, so there is nothing to go back to."));
+    const QString tip = enabled ? Translated(QStringLiteral("Back to the previous move."))
+                                : Translated(ToQString(NoMoveBackReason(model)));
     FBackButton->setEnabled(enabled);
     SimBack1->setEnabled(enabled);
     FBackButton->setToolTip(tip);

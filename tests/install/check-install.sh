@@ -2,10 +2,16 @@
 # Installs the build in BUILD_DIR under a fresh temporary prefix and checks
 # what the desktop and the installed program rely on: the programs, their
 # data where the window looks for it, a valid .desktop entry, the icon and
-# well-formed MIME types that the entry names.
+# well-formed MIME types that the entry names. Given PYTHON, the Python
+# package's folder under the prefix and the libraries that a sanitizer build
+# must preload into PYTHON (or ""), also that the installed package imports
+# and runs there.
 set -euo pipefail
 
 build_dir=$1
+python=${2:-}
+python_folder=${3:-}
+python_preload=${4:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -50,4 +56,16 @@ for extension in tsn evo gl; do
     exit 1
   fi
 done
+if [[ -n $python ]]; then
+  python_environment=(PYTHONPATH="$prefix/$python_folder")
+  if [[ -n $python_preload ]]; then
+    python_environment+=(LD_PRELOAD="$python_preload" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1)
+  fi
+  env "${python_environment[@]}" "$python" -c '
+import tesserine
+model = tesserine.Model(8, 8)
+model.fill(1, region=(3, 3, 1, 3))
+assert tesserine.__file__.startswith("'"$prefix"'")
+assert model.identify()["result"] == "oscillator"'
+fi
 echo "installed and checked under $prefix"
