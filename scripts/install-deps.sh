@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-charts-dev libgl-dev zlib1g-dev
   libgif-dev imagemagick xdg-utils desktop-file-utils libxml2-utils
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
   "$@"
 )
 
