@@ -14,8 +14,14 @@ void TVideoRecording::Begin(const std::string& FileName, const TVideoSettings& S
 }
 
 void TVideoRecording::PanelRedrawn() {
-    if (FWriter)
+    if (!FWriter)
+        return;
+    try {
         FWriter->AddFrame(FPanel.Picture());
+    } catch (...) {
+        FWriter.reset();
+        throw;
+    }
 }
 
 void TVideoRecording::Stop() {

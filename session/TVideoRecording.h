@@ -24,7 +24,9 @@ public:
     // its first frame. A bad file name or setting raises EVideoError and
     // leaves nothing recording.
     void Begin(const std::string& FileName, const TVideoSettings& Settings);
-    // Call after every redraw of the panel.
+    // Call after every redraw of the panel. A frame that cannot be added
+    // (a picture over the panel's limit has no pixels) ends the recording
+    // without a file, and the error passes on.
     void PanelRedrawn();
     // Writes the file and ends the recording, which ends too when the
     // writing fails: the frames are in no state to be written again.

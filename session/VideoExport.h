@@ -8,7 +8,6 @@
 #include <string>
 
 class TMatrixManager;
-class TMatrixPanel;
 
 // Told after each frame of an export with the moves made so far and the
 // moves asked for; returns whether the export should go on.
@@ -21,11 +20,13 @@ public:
     EVideoCancelled() : std::runtime_error("The video export was cancelled") {}
 };
 
-// File > Export Video... and --video: shows the model on the panel and
-// writes Moves + 1 frames to FileName, the picture shown at the start and
-// after each move (whatever redraws a move makes), as PNG export writes it.
-// The model is left after its last move. Errors of the video writer and of
-// the file pass on; nothing is written unless every frame is.
-void ExportVideo(TMatrixManager& Model, TMatrixPanel& Panel, std::uint64_t Moves,
+// File > Export Video...: writes Moves + 1 frames to FileName, the model's
+// picture as it stands and after each move (whatever redraws a move makes),
+// drawn with or without grid lines as the window shows them. The moves are
+// made on a copy, so the model, its history and a recording of it stay as
+// they are. A picture over the panel's limit is refused before any move
+// (EPictureTooLargeError); errors of the video writer and of the file pass
+// on, and nothing is written unless every frame is.
+void ExportVideo(const TMatrixManager& Model, bool GridLines, std::uint64_t Moves,
                  const std::string& FileName, const TVideoSettings& Settings,
                  const TVideoProgress& Progress = {});
