@@ -6,6 +6,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -108,9 +109,16 @@ const TSharpYuvConverter::TBlockCode& TSharpYuvConverter::CodeOf(const TBlockCol
         green += Channel(colour, 1) / 4;
         blue += Channel(colour, 2) / 4;
     }
-    std::array<TChroma, 5> candidates{ChromaOf(red, green, blue)};
-    for (std::size_t pixel = 0; pixel < 4; ++pixel)
-        candidates[pixel + 1] = ChromaOf(Colours[pixel]);
+    // The mean's chroma, each colour's, and points between them: a black or
+    // white pixel takes a colour's chroma only partly hidden by clipping.
+    const TChroma mean = ChromaOf(red, green, blue);
+    std::vector<TChroma> candidates{mean};
+    for (const std::uint32_t colour : Colours) {
+        const TChroma own = ChromaOf(colour);
+        for (const double share : {0.25, 0.5, 0.75, 1.0})
+            candidates.push_back({Clamped(mean.Cb + share * (own.Cb - mean.Cb)),
+                                  Clamped(mean.Cr + share * (own.Cr - mean.Cr))});
+    }
     TBlockCode best{};
     double bestError = INFINITY;
     for (const TChroma chroma : candidates) {

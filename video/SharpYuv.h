@@ -13,9 +13,9 @@ struct AVFrame;
 // yuv420p each 2 × 2 block shares one chroma sample. The usual conversion
 // takes the mean colour's chroma, which makes a single-pixel green cell on
 // black a dim grey-green and smears every edge (26 to 28 dB against the
-// picture). Here each block takes the chroma, out of its mean's and each of
-// its colours', with which the decoder rebuilds the block best when every
-// pixel gets its own best luma; rebuilt channels clip at 0 and 255, which a
+// picture). Here each block takes the chroma, out of its mean's, each of
+// its colours' and points between, with which the decoder rebuilds the
+// block best when every pixel gets its own best luma; rebuilt channels clip at 0 and 255, which a
 // pixel of black or white next to a coloured one puts to use. The error is
 // measured as a decoder that gives each pixel its block's chroma rebuilds
 // it; one that blends neighbouring chroma samples sees a little less.

@@ -12,10 +12,16 @@ namespace {
 // which the usual settings of a lossy encoder smear: "animation" tuning
 // keeps edges and flat areas, and a constant quality of 12, on frames from
 // TSharpYuvConverter, keeps every frame, the first one too, above 30 dB
-// against the picture (31.6 dB at worst on a soup of one-pixel cells). The "veryfast" preset
-// encodes a frame in about the time the GIF recorder reduces one.
+// against the picture (31.6 dB at worst on a soup of one-pixel cells). The
+// deblocking filter is off: it blurs the one-pixel grid lines into the
+// cells beside them (28 to 30 dB on a grid of large cells, 34 without).
+// The "veryfast" preset encodes a frame in about the time the GIF recorder
+// reduces one.
 const TVideoFormat H264{"", "libx264", "yuv420p", true,
-                        {{"preset", "veryfast"}, {"tune", "animation"}, {"crf", "12"}}};
+                        {{"preset", "veryfast"},
+                         {"tune", "animation"},
+                         {"crf", "12"},
+                         {"x264-params", "no-deblock=1"}}};
 // Quantiser 0 in RGB is exact; the H.264 High 4:4:4 profile codes the
 // frames with motion prediction, which an animation mostly consists of.
 const TVideoFormat H264Lossless{"", "libx264rgb", "rgb24", false,

@@ -36,7 +36,7 @@ std::vector<TBitmap> SoupPictures(int Side, int PixelSize, int Moves) {
     model.SetColumns(Side);
     model.SetPixelSize(PixelSize);
     model.SetKeepsHistory(false);
-    std::mt19937 random(std::uint32_t(Side));
+    std::mt19937 random{std::uint32_t(Side)};
     for (int row = 0; row < Side; ++row)
         for (int col = 0; col < Side; ++col)
             if (random() % 100 < 30)
