@@ -140,18 +140,24 @@ const TSharpYuvConverter::TBlockCode& TSharpYuvConverter::CodeOf(const TBlockCol
 }
 
 void TSharpYuvConverter::Convert(const AVFrame& Rgb, AVFrame& Yuv) {
+    // Flat areas repeat one kind of block along a row: it is looked up once.
+    TBlockColours last{};
+    const TBlockCode* code = nullptr;
     for (int y = 0; y < Rgb.height; y += 2)
         for (int x = 0; x < Rgb.width; x += 2) {
-            const TBlockCode& code =
-                CodeOf({PackedPixel(Rgb, x, y), PackedPixel(Rgb, x + 1, y), PackedPixel(Rgb, x, y + 1),
-                        PackedPixel(Rgb, x + 1, y + 1)});
-            Yuv.data[1][std::ptrdiff_t(y / 2) * Yuv.linesize[1] + x / 2] = code.Cb;
-            Yuv.data[2][std::ptrdiff_t(y / 2) * Yuv.linesize[2] + x / 2] = code.Cr;
+            const TBlockColours colours{PackedPixel(Rgb, x, y), PackedPixel(Rgb, x + 1, y),
+                                        PackedPixel(Rgb, x, y + 1), PackedPixel(Rgb, x + 1, y + 1)};
+            if (!code || colours != last) {
+                code = &CodeOf(colours);
+                last = colours;
+            }
+            Yuv.data[1][std::ptrdiff_t(y / 2) * Yuv.linesize[1] + x / 2] = code->Cb;
+            Yuv.data[2][std::ptrdiff_t(y / 2) * Yuv.linesize[2] + x / 2] = code->Cr;
             std::uint8_t* top = Yuv.data[0] + std::ptrdiff_t(y) * Yuv.linesize[0] + x;
             std::uint8_t* bottom = top + Yuv.linesize[0];
-            top[0] = code.Luma[0];
-            top[1] = code.Luma[1];
-            bottom[0] = code.Luma[2];
-            bottom[1] = code.Luma[3];
+            top[0] = code->Luma[0];
+            top[1] = code->Luma[1];
+            bottom[0] = code->Luma[2];
+            bottom[1] = code->Luma[3];
         }
 }

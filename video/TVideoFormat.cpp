@@ -12,20 +12,25 @@ namespace {
 // which the usual settings of a lossy encoder smear: "animation" tuning
 // keeps edges and flat areas, and a constant quality of 12, on frames from
 // TSharpYuvConverter, keeps every frame, the first one too, above 30 dB
-// against the picture (31.6 dB at worst on a soup of one-pixel cells). The
-// deblocking filter is off: it blurs the one-pixel grid lines into the
-// cells beside them (28 to 30 dB on a grid of large cells, 34 without).
-// The "veryfast" preset encodes a frame in about the time the GIF recorder
-// reduces one.
+// against the picture on the samples and on soups of one-pixel cells. The
+// deblocking filter stays off (as "ultrafast" has it): it blurs the
+// one-pixel grid lines into the cells beside them (28 to 30 dB on a grid of
+// large cells, 34 without). "ultrafast" encodes a busy 768 x 768 frame in
+// about twice the processor time the GIF recorder takes for it; slower
+// presets make files a third smaller at two to three times the time.
 const TVideoFormat H264{"", "libx264", "yuv420p", true,
-                        {{"preset", "veryfast"},
+                        {{"preset", "ultrafast"},
                          {"tune", "animation"},
                          {"crf", "12"},
                          {"x264-params", "no-deblock=1"}}};
 // Quantiser 0 in RGB is exact; the H.264 High 4:4:4 profile codes the
-// frames with motion prediction, which an animation mostly consists of.
+// frames with motion prediction, which an animation mostly consists of. An
+// exhaustive motion search over four reference frames finds the cells that
+// moved or came back: a busy soup takes a third of the size that the quick
+// presets give it, 1.3 times its compact GIF, and less than FFV1 (which
+// codes each frame alone) would.
 const TVideoFormat H264Lossless{"", "libx264rgb", "rgb24", false,
-                                {{"preset", "veryfast"}, {"qp", "0"}}};
+                                {{"preset", "medium"}, {"qp", "0"}, {"x264-params", "me=esa:ref=4"}}};
 // VP9 at constant quality (no bit rate target), 15 for the same margin;
 // "good" at speed 4 with row threads is its quick setting.
 const TVideoFormat Vp9{"webm", "libvpx-vp9", "yuv420p", true,
