@@ -1,6 +1,7 @@
 #include "TCliOptions.h"
 
 #include "EVideoError.h"
+#include "VideoLimits.h"
 #include "TVideoFormat.h"
 
 #include <charconv>
@@ -102,13 +103,13 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
         Options.VideoFile = std::string(Reader.TakeValueOf(Argument));
     else if (Argument == "--fps")
         Options.FramesPerSecond =
-            BoundedNumberOf(Argument, Reader.TakeValueOf(Argument), VideoMessages::MinFramesPerSecond,
-                            VideoMessages::MaxFramesPerSecond, "frames per second");
+            BoundedNumberOf(Argument, Reader.TakeValueOf(Argument), VideoLimits::MinFramesPerSecond,
+                            VideoLimits::MaxFramesPerSecond, "frames per second");
     else if (Argument == "--lossless")
         Options.Lossless = true;
     else if (Argument == "--scale")
         Options.Scale = BoundedNumberOf(Argument, Reader.TakeValueOf(Argument),
-                                        VideoMessages::MinScale, VideoMessages::MaxScale, "times");
+                                        VideoLimits::MinScale, VideoLimits::MaxScale, "times");
     else if (Argument == "--compact")
         Options.Compact = true;
     else if (Argument == "--still")

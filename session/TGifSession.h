@@ -25,8 +25,8 @@ std::string_view GifModeName(TGifMode Mode);
 // "BeginAnimation", the frame of each redraw during an animation, and "Save
 // to GIF...". Owns the recorder; refers to the panel whose picture it
 // records (not owned), which must outlive it. Every frame is opaque and
-// lasts the frame delay, one second unless set. Errors of the GIF classes and of files pass on to the
-// caller.
+// lasts the frame delay, one second unless set. Errors of the GIF classes
+// and of files pass on to the caller.
 class TGifSession {
 public:
     explicit TGifSession(const TMatrixPanel& Panel) : FPanel(Panel) {}

@@ -1,9 +1,9 @@
 #include "Main.h"
 
-#include "EVideoError.h"
 #include "TApplication.h"
 #include "TextConversion.h"
 #include "VideoExport.h"
+#include "VideoLimits.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,14 +37,17 @@ QAction* NewVideoAction(const QString& Caption, const QString& Name, QObject* Ow
 // choice in a Video menu of their own; the recording's field in the status
 // bar.
 void TForm2::CreateRecordingCommands() {
-    ExportVideo1 = NewVideoAction(QStringLiteral("Export Video..."), QStringLiteral("ExportVideo1"), this);
-    RecordVideo1 = NewVideoAction(QStringLiteral("Record Video..."), QStringLiteral("RecordVideo1"), this);
+    ExportVideo1 =
+        NewVideoAction(QStringLiteral("Export Video..."), QStringLiteral("ExportVideo1"), this);
+    RecordVideo1 =
+        NewVideoAction(QStringLiteral("Record Video..."), QStringLiteral("RecordVideo1"), this);
     StopRecording1 =
         NewVideoAction(QStringLiteral("Stop Recording"), QStringLiteral("StopRecording1"), this);
     File1->insertSeparator(Copy1);
     File1->insertActions(Copy1, {ExportVideo1, RecordVideo1, StopRecording1});
     File1->insertSeparator(Copy1);
-    FrameDelay1 = NewVideoAction(QStringLiteral("Frame Delay..."), QStringLiteral("FrameDelay1"), this);
+    FrameDelay1 =
+        NewVideoAction(QStringLiteral("Frame Delay..."), QStringLiteral("FrameDelay1"), this);
     Gif1->addAction(FrameDelay1);
     Video1 = new QMenu(QStringLiteral("Video"), this);
     Video1->setObjectName(QStringLiteral("Video1"));
@@ -149,10 +152,9 @@ void TForm2::StopRecording1Click() {
 }
 
 void TForm2::FrameDelay1Click() {
-    const std::optional<int> delay =
-        AskNumber("FrameDelayDialog", QStringLiteral("Frame Delay..."),
-                  QStringLiteral("Milliseconds per frame:"), 0, MaxFrameDelayMs,
-                  FGifSession.FrameDelay());
+    const std::optional<int> delay = AskNumber("FrameDelayDialog", QStringLiteral("Frame Delay..."),
+                                               QStringLiteral("Milliseconds per frame:"), 0,
+                                               MaxFrameDelayMs, FGifSession.FrameDelay());
     if (delay)
         FGifSession.SetFrameDelay(std::uint16_t(*delay));
 }
@@ -160,8 +162,8 @@ void TForm2::FrameDelay1Click() {
 void TForm2::VideoFrameRate1Click() {
     const std::optional<int> rate =
         AskNumber("VideoFrameRateDialog", QStringLiteral("Frame Rate..."),
-                  QStringLiteral("Frames per second:"), VideoMessages::MinFramesPerSecond,
-                  VideoMessages::MaxFramesPerSecond, FVideoSettings.FramesPerSecond);
+                  QStringLiteral("Frames per second:"), VideoLimits::MinFramesPerSecond,
+                  VideoLimits::MaxFramesPerSecond, FVideoSettings.FramesPerSecond);
     if (rate)
         FVideoSettings.FramesPerSecond = *rate;
 }

@@ -14,14 +14,10 @@ constexpr const char* UnknownExtension = "A video file must end in .mp4, .webm o
 constexpr const char* LosslessWebm = "A lossless video must be an .mp4 or .mkv file";
 constexpr const char* NoPixels = "The picture has no pixels to save";
 constexpr const char* NoFrames = "The video has no frames to save";
-// Frame rates from one picture a second to what screens show.
-constexpr int MinFramesPerSecond = 1;
-constexpr int MaxFramesPerSecond = 120;
-constexpr const char* FrameRateOutOfRange = "The frame rate must be from 1 to 120 frames per second";
-// Enough to show each cell of a small grid as a block on a screen.
-constexpr int MinScale = 1;
-constexpr int MaxScale = 16;
+constexpr const char* FrameRateOutOfRange =
+    "The frame rate must be from 1 to 120 frames per second";
 constexpr const char* ScaleOutOfRange = "The scale must be from 1 to 16";
 // As many pixels a frame as the panel draws in a picture.
-constexpr const char* FramesTooLarge = "The video's frames would have more pixels than a picture may";
+constexpr const char* FramesTooLarge =
+    "The video's frames would have more pixels than a picture may";
 } // namespace VideoMessages

@@ -8,10 +8,18 @@ extern "C" {
 #include <libavutil/error.h>
 }
 
-void TCodecContextFree::operator()(AVCodecContext* Context) const { avcodec_free_context(&Context); }
-void TFrameFree::operator()(AVFrame* Frame) const { av_frame_free(&Frame); }
-void TPacketFree::operator()(AVPacket* Packet) const { av_packet_free(&Packet); }
-void TFormatContextFree::operator()(AVFormatContext* Context) const { avformat_free_context(Context); }
+void TCodecContextFree::operator()(AVCodecContext* Context) const {
+    avcodec_free_context(&Context);
+}
+void TFrameFree::operator()(AVFrame* Frame) const {
+    av_frame_free(&Frame);
+}
+void TPacketFree::operator()(AVPacket* Packet) const {
+    av_packet_free(&Packet);
+}
+void TFormatContextFree::operator()(AVFormatContext* Context) const {
+    avformat_free_context(Context);
+}
 
 int CheckFfmpeg(int Result) {
     if (Result >= 0)

@@ -30,9 +30,13 @@ struct TLumaFit {
     double Error;
 };
 
-std::uint8_t Clamped(double Value) { return std::uint8_t(std::clamp(std::lround(Value), 0L, 255L)); }
+std::uint8_t Clamped(double Value) {
+    return std::uint8_t(std::clamp(std::lround(Value), 0L, 255L));
+}
 
-double Channel(std::uint32_t Colour, int Index) { return double((Colour >> (16 - 8 * Index)) & 0xFF); }
+double Channel(std::uint32_t Colour, int Index) {
+    return double((Colour >> (16 - 8 * Index)) & 0xFF);
+}
 
 TChroma ChromaOf(double Red, double Green, double Blue) {
     return {Clamped(128 + (-37.797 * Red - 74.203 * Green + 112.0 * Blue) / 255),
@@ -53,8 +57,8 @@ std::array<double, 3> ChromaTerms(TChroma Chroma) {
 double RebuildError(std::uint32_t Colour, const std::array<double, 3>& Terms, int Luma) {
     double error = 0;
     for (int channel = 0; channel < 3; ++channel) {
-        const double rebuilt =
-            std::clamp(std::round(LumaScale * (Luma - 16) + Terms[std::size_t(channel)]), 0.0, 255.0);
+        const double rebuilt = std::clamp(
+            std::round(LumaScale * (Luma - 16) + Terms[std::size_t(channel)]), 0.0, 255.0);
         const double difference = rebuilt - Channel(Colour, channel);
         error += difference * difference;
     }
@@ -86,7 +90,8 @@ TLumaFit BestLuma(std::uint32_t Colour, TChroma Chroma) {
 }
 
 std::uint32_t PackedPixel(const AVFrame& Rgb, int X, int Y) {
-    const std::uint8_t* pixel = Rgb.data[0] + std::ptrdiff_t(Y) * Rgb.linesize[0] + std::ptrdiff_t(X) * 3;
+    const std::uint8_t* pixel =
+        Rgb.data[0] + std::ptrdiff_t(Y) * Rgb.linesize[0] + std::ptrdiff_t(X) * 3;
     return std::uint32_t(pixel[0]) << 16 | std::uint32_t(pixel[1]) << 8 | pixel[2];
 }
 

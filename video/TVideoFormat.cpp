@@ -18,7 +18,10 @@ namespace {
 // large cells, 34 without). "ultrafast" encodes a busy 768 x 768 frame in
 // about twice the processor time the GIF recorder takes for it; slower
 // presets make files a third smaller at two to three times the time.
-const TVideoFormat H264{"", "libx264", "yuv420p", true,
+const TVideoFormat H264{"",
+                        "libx264",
+                        "yuv420p",
+                        true,
                         {{"preset", "ultrafast"},
                          {"tune", "animation"},
                          {"crf", "12"},
@@ -29,13 +32,20 @@ const TVideoFormat H264{"", "libx264", "yuv420p", true,
 // moved or came back: a busy soup takes a third of the size that the quick
 // presets give it, 1.3 times its compact GIF, and less than FFV1 (which
 // codes each frame alone) would.
-const TVideoFormat H264Lossless{"", "libx264rgb", "rgb24", false,
-                                {{"preset", "medium"}, {"qp", "0"}, {"x264-params", "me=esa:ref=4"}}};
+const TVideoFormat H264Lossless{
+    "",
+    "libx264rgb",
+    "rgb24",
+    false,
+    {{"preset", "medium"}, {"qp", "0"}, {"x264-params", "me=esa:ref=4"}}};
 // VP9 at constant quality (no bit rate target), 15 for the same margin;
 // "good" at speed 4 with row threads is its quick setting.
-const TVideoFormat Vp9{"webm", "libvpx-vp9", "yuv420p", true,
-                       {{"crf", "15"}, {"b", "0"}, {"deadline", "good"}, {"cpu-used", "4"},
-                        {"row-mt", "1"}}};
+const TVideoFormat Vp9{
+    "webm",
+    "libvpx-vp9",
+    "yuv420p",
+    true,
+    {{"crf", "15"}, {"b", "0"}, {"deadline", "good"}, {"cpu-used", "4"}, {"row-mt", "1"}}};
 
 TVideoFormat WithMuxer(TVideoFormat Format, const char* Muxer) {
     Format.Muxer = Muxer;

@@ -5,6 +5,7 @@
 #include "FileReplacement.h"
 #include "SharpYuv.h"
 #include "TBitmap.h"
+#include "VideoLimits.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -19,7 +20,9 @@ extern "C" {
 
 namespace {
 
-int RoundedUpToEven(int Value) { return Value + (Value & 1); }
+int RoundedUpToEven(int Value) {
+    return Value + (Value & 1);
+}
 
 TFrameHandle NewFrame(AVPixelFormat Format, int Width, int Height) {
     TFrameHandle frame(CheckAllocated(av_frame_alloc()));
@@ -48,10 +51,10 @@ TVideoWriter::TVideoWriter(std::string FileName, const TVideoSettings& Settings)
     // Errors reach the user through EVideoError; the encoders' statistics
     // and warnings would only clutter a terminal.
     av_log_set_level(AV_LOG_QUIET);
-    if (Settings.FramesPerSecond < VideoMessages::MinFramesPerSecond ||
-        Settings.FramesPerSecond > VideoMessages::MaxFramesPerSecond)
+    if (Settings.FramesPerSecond < VideoLimits::MinFramesPerSecond ||
+        Settings.FramesPerSecond > VideoLimits::MaxFramesPerSecond)
         throw EVideoError(VideoMessages::FrameRateOutOfRange);
-    if (Settings.Scale < VideoMessages::MinScale || Settings.Scale > VideoMessages::MaxScale)
+    if (Settings.Scale < VideoLimits::MinScale || Settings.Scale > VideoLimits::MaxScale)
         throw EVideoError(VideoMessages::ScaleOutOfRange);
     FindEncoder(FFormat.Encoder);
 }

@@ -22,11 +22,10 @@ struct TVideoSettings {
 };
 
 // Encodes pictures as the frames of a video file, one frame each at a fixed
-// rate, each enlarged Scale times by repeating pixels: .mp4 and .mkv as H.264, .webm as VP9, or losslessly (see
-// VideoFormatFor). The first picture sets the video's size; a later picture
-// of another size is placed at the top left of a black frame of that size.
-// Where the encoder needs an even width and height the frame is padded by
-// repeating its last column and row.
+// rate, each enlarged Scale times by repeating pixels: .mp4 and .mkv as H.264, .webm as VP9, or
+// losslessly (see VideoFormatFor). The first picture sets the video's size; a later picture of
+// another size is placed at the top left of a black frame of that size. Where the encoder needs an
+// even width and height the frame is padded by repeating its last column and row.
 //
 // The video is encoded into memory as the frames arrive and written to the
 // file by Finish, as every save writes (ReplaceFile): an error or a writer

@@ -39,7 +39,8 @@ protected:
 // enlarged K times pixel for pixel when lossless, at least 30 dB from it
 // otherwise.
 TEST_F(CliVideo, FramesAreThePicturesAfterEachMove) {
-    ASSERT_EQ(Run({"--moves", "4", "--video", "Exact.mkv", "--lossless", "--scale", "2"}).Status, 0);
+    ASSERT_EQ(Run({"--moves", "4", "--video", "Exact.mkv", "--lossless", "--scale", "2"}).Status,
+              0);
     ASSERT_EQ(Run({"--moves", "4", "--video", "Plain.mp4", "--fps", "25"}).Status, 0);
     EXPECT_EQ(ProbeFrameCount(FFolder.Path() / "Exact.mkv"), 5);
     EXPECT_EQ(ProbeFrameCount(FFolder.Path() / "Plain.mp4"), 5);
@@ -58,8 +59,9 @@ TEST_F(CliVideo, FramesAreThePicturesAfterEachMove) {
                 ASSERT_EQ(frame[std::size_t(y * 240 * 3 + x)],
                           picture[std::size_t((y / 2) * 120 * 3 + (x / 6) * 3 + x % 3)])
                     << "frame " << moves << " at " << x / 3 << ", " << y;
-        EXPECT_GE(Psnr(plain.Frames[std::size_t(moves)], plain.Width, picture.data(), 120 * 3, 120, 90),
-                  30.0)
+        EXPECT_GE(
+            Psnr(plain.Frames[std::size_t(moves)], plain.Width, picture.data(), 120 * 3, 120, 90),
+            30.0)
             << "frame " << moves;
     }
 }

@@ -1,3 +1,4 @@
+#include "GIFImage.h"
 #include "Main.h"
 #include "TApplication.h"
 #include "TButtonGroup.h"
@@ -17,6 +18,7 @@ class TVideoWindowTests : public QObject {
 private slots:
     void recordingsShowTheirFramesInTheStatusBar();
     void exportVideoMovesACopyOfTheModelShown();
+    void frameDelayHoldsForTheFramesAddedAfterIt();
 };
 
 namespace {
@@ -101,6 +103,29 @@ void TVideoWindowTests::exportVideoMovesACopyOfTheModelShown() {
     QCOMPARE(watcher.MessageTexts, QStringList());
     QCOMPARE(ProbedFrames(video), 6);
     QCOMPARE(window->CurrentManager()->MoveCount(), movesBefore);
+}
+
+// GIF > Frame Delay... sets the delay of every frame added from then on.
+void TVideoWindowTests::frameDelayHoldsForTheFramesAddedAfterIt() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "GameOfLife1");
+    Trigger(*window, "AddtoGIF1");
+    TModalWatcher watcher([](QWidget& Dialog) {
+        if (auto* input = qobject_cast<QInputDialog*>(&Dialog)) {
+            QCOMPARE(input->intValue(), 1000);
+            input->setIntValue(250);
+            input->accept();
+        }
+    });
+    Trigger(*window, "FrameDelay1");
+    ClickMove(*window);
+    Trigger(*window, "AddtoGIF1");
+    const TGIFImage* image = window->GifRecorder().WorkingGif();
+    QVERIFY(image);
+    QCOMPARE(image->FrameList.size(), 2u);
+    QCOMPARE(image->FrameList[0]->GraphicControlExtension()->ControlBlock.DelayTime, 100);
+    QCOMPARE(image->FrameList[1]->GraphicControlExtension()->ControlBlock.DelayTime, 25);
 }
 
 TESSERINE_WINDOW_TEST_MAIN(TVideoWindowTests)

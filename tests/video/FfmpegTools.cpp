@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& File) { return "'" + File.string() + "'"; }
+std::string Quoted(const std::filesystem::path& File) {
+    return "'" + File.string() + "'";
+}
 
 std::string OutputOf(const std::string& Command) {
     std::string output;
@@ -33,14 +35,16 @@ std::string OutputOf(const std::string& Command) {
 int ProbeFrameCount(const std::filesystem::path& File) {
     const std::string output =
         OutputOf("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-                 "stream=nb_read_frames -of csv=p=0 " + Quoted(File));
+                 "stream=nb_read_frames -of csv=p=0 " +
+                 Quoted(File));
     return std::atoi(output.c_str());
 }
 
 TDecodedVideo DecodeVideo(const std::filesystem::path& File) {
     TDecodedVideo video;
     std::string fields = OutputOf("ffprobe -v error -select_streams v:0 -show_entries "
-                                  "stream=width,height,pix_fmt -of csv=p=0 " + Quoted(File));
+                                  "stream=width,height,pix_fmt -of csv=p=0 " +
+                                  Quoted(File));
     std::replace(fields.begin(), fields.end(), ',', ' ');
     std::istringstream shape(fields);
     shape >> video.Width >> video.Height >> video.PixelFormat;
@@ -62,8 +66,9 @@ double Psnr(const std::vector<std::uint8_t>& Decoded, int DecodedWidth, const st
     double squares = 0;
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width * 3; ++x) {
-            const double difference = double(Decoded[std::size_t(y * DecodedWidth * 3 + x)]) -
-                                      double(Picture[std::size_t(y) * PictureStride + std::size_t(x)]);
+            const double difference =
+                double(Decoded[std::size_t(y * DecodedWidth * 3 + x)]) -
+                double(Picture[std::size_t(y) * PictureStride + std::size_t(x)]);
             squares += difference * difference;
         }
     if (squares == 0)

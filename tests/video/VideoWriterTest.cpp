@@ -47,7 +47,9 @@ struct TFormatCase {
     int Height;
 };
 
-void PrintTo(const TFormatCase& Case, std::ostream* Output) { *Output << Case.FileName; }
+void PrintTo(const TFormatCase& Case, std::ostream* Output) {
+    *Output << Case.FileName;
+}
 
 class VideoFormats : public testing::TestWithParam<TFormatCase> {};
 
@@ -82,18 +84,17 @@ TEST_P(VideoFormats, HoldEveryPictureAsAFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Containers, VideoFormats,
-    testing::Values(TFormatCase{"Soup.mp4", false, "yuv420p", 82, 64},
-                    TFormatCase{"Soup.webm", false, "yuv420p", 82, 64},
-                    TFormatCase{"Soup.mkv", false, "yuv420p", 82, 64},
-                    TFormatCase{"Soup.MP4", true, "gbrp", 81, 63},
-                    TFormatCase{"Soup.mkv", true, "gbrp", 81, 63}),
-    [](const testing::TestParamInfo<TFormatCase>& Info) {
-        std::string name = Info.param.FileName;
-        name[name.find('.')] = '_';
-        return name + (Info.param.Lossless ? "_Lossless" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Containers, VideoFormats,
+                         testing::Values(TFormatCase{"Soup.mp4", false, "yuv420p", 82, 64},
+                                         TFormatCase{"Soup.webm", false, "yuv420p", 82, 64},
+                                         TFormatCase{"Soup.mkv", false, "yuv420p", 82, 64},
+                                         TFormatCase{"Soup.MP4", true, "gbrp", 81, 63},
+                                         TFormatCase{"Soup.mkv", true, "gbrp", 81, 63}),
+                         [](const testing::TestParamInfo<TFormatCase>& Info) {
+                             std::string name = Info.param.FileName;
+                             name[name.find('.')] = '_';
+                             return name + (Info.param.Lossless ? "_Lossless" : "");
+                         });
 
 // Each pixel becomes a square of Scale × Scale; a smaller picture later sits
 // at the top left of a black frame.
@@ -134,7 +135,9 @@ struct TRefusalCase {
     const char* Message;
 };
 
-void PrintTo(const TRefusalCase& Case, std::ostream* Output) { *Output << Case.Name; }
+void PrintTo(const TRefusalCase& Case, std::ostream* Output) {
+    *Output << Case.Name;
+}
 
 class VideoRefusals : public testing::TestWithParam<TRefusalCase> {};
 
@@ -154,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"NoExtension", "video", {}, VideoMessages::UnknownExtension},
         TRefusalCase{"LosslessWebm", "a.webm", {10, true, 1}, VideoMessages::LosslessWebm},
         TRefusalCase{"NoFrameRate", "a.mp4", {0, false, 1}, VideoMessages::FrameRateOutOfRange},
-        TRefusalCase{"FrameRateTooHigh", "a.mp4", {121, false, 1}, VideoMessages::FrameRateOutOfRange},
+        TRefusalCase{
+            "FrameRateTooHigh", "a.mp4", {121, false, 1}, VideoMessages::FrameRateOutOfRange},
         TRefusalCase{"NoScale", "a.mp4", {10, false, 0}, VideoMessages::ScaleOutOfRange},
         TRefusalCase{"ScaleTooLarge", "a.mkv", {10, false, 17}, VideoMessages::ScaleOutOfRange}),
     [](const testing::TestParamInfo<TRefusalCase>& Info) { return std::string(Info.param.Name); });
