@@ -14,6 +14,7 @@
 #include "TMatrixManager.h"
 #include "TMatrixPanel.h"
 #include "TMoveStatistics.h"
+#include "TVideoWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -58,14 +59,30 @@ void PrintIdentity(const TMatrixManager& Model, std::uint64_t MaxMoves, std::ost
     Output << IdentityJson(identity) << '\n';
 }
 
+// The writer is made before any move, so that a setting it refuses stops the
+// run at once; its first frame is the picture after loading.
+std::unique_ptr<TVideoWriter> BeginVideo(const TCliOptions& Options, TMatrixManager& Model,
+                                         TMatrixPanel& Panel) {
+    TVideoSettings settings;
+    settings.FramesPerSecond = Options.FramesPerSecond.value_or(settings.FramesPerSecond);
+    settings.Lossless = Options.Lossless;
+    settings.Scale = Options.Scale.value_or(settings.Scale);
+    auto writer = std::make_unique<TVideoWriter>(*Options.VideoFile, settings);
+    Panel.SetManager(&Model);
+    writer->AddFrame(Panel.Picture());
+    return writer;
+}
+
 } // namespace
 
 void RunCli(const TCliOptions& Options, std::ostream& Output) {
     TMatrixPanel panel;
     TGifSession gif(panel);
     gif.SetCompact(Options.Compact);
+    if (Options.GifDelayMs)
+        gif.SetFrameDelay(*Options.GifDelayMs);
     const std::unique_ptr<TMatrixManager> model = OpenModelFile(Options.ModelFile);
-    if (Options.GifFile || Options.StillFile || Options.PngFile)
+    if (Options.GifFile || Options.StillFile || Options.PngFile || Options.VideoFile)
         CheckPictureSize(*model);
     // Nothing here steps back.
     model->SetKeepsHistory(false);
@@ -77,6 +94,8 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
     }
     if (Options.GifFile)
         BeginAnimation(*model, panel, gif);
+    const std::unique_ptr<TVideoWriter> video =
+        Options.VideoFile ? BeginVideo(Options, *model, panel) : nullptr;
     std::optional<TMoveStatistics> population;
     if (Options.CsvFile)
         population.emplace(*model);
@@ -84,6 +103,8 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
         PrintStatistics(*model, Output);
     for (std::uint64_t move = 0; move < Options.Moves; ++move) {
         model->DoMove();
+        if (video)
+            video->AddFrame(panel.Picture());
         if (population)
             population->Moved(*model);
         if (Options.Stats)
@@ -95,6 +116,8 @@ void RunCli(const TCliOptions& Options, std::ostream& Output) {
         SaveStill(*model, panel, gif, *Options.StillFile);
     if (Options.GifFile)
         gif.Save(*Options.GifFile);
+    if (video)
+        video->Finish();
     if (Options.PngFile) {
         panel.SetManager(model.get());
         SavePng(panel.Picture(), *Options.PngFile);

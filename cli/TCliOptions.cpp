@@ -1,5 +1,9 @@
 #include "TCliOptions.h"
 
+#include "EVideoError.h"
+#include "VideoLimits.h"
+#include "TVideoFormat.h"
+
 #include <charconv>
 #include <set>
 
@@ -34,6 +38,31 @@ double DensityOf(std::string_view Text) {
     return density;
 }
 
+// A whole decimal number from Minimum to Maximum, or the usage error that
+// Option needs one; Meaning says what it counts.
+int BoundedNumberOf(std::string_view Option, std::string_view Text, int Minimum, int Maximum,
+                    std::string_view Meaning) {
+    int value = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() ||
+        value < Minimum || value > Maximum)
+        throw EUsageError(std::string(Option)
+                              .append(" needs a number of ")
+                              .append(Meaning)
+                              .append(" from ")
+                              .append(std::to_string(Minimum))
+                              .append(" to ")
+                              .append(std::to_string(Maximum))
+                              .append(", not \"")
+                              .append(Text)
+                              .append("\""));
+    return value;
+}
+
+// A GIF holds a frame's delay in hundredths of a second; the recorder takes
+// it in milliseconds of 16 bits.
+constexpr int MaxGifDelayMs = 65535;
+
 // Walks the arguments; an option that takes a value takes the next argument.
 class TArgumentReader {
 public:
@@ -67,6 +96,20 @@ void TakeArgument(std::string_view Argument, TArgumentReader& Reader, TCliOption
         Options.Stats = true;
     else if (Argument == "--gif")
         Options.GifFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--delay")
+        Options.GifDelayMs = std::uint16_t(
+            BoundedNumberOf(Argument, Reader.TakeValueOf(Argument), 0, MaxGifDelayMs, "milliseconds"));
+    else if (Argument == "--video")
+        Options.VideoFile = std::string(Reader.TakeValueOf(Argument));
+    else if (Argument == "--fps")
+        Options.FramesPerSecond =
+            BoundedNumberOf(Argument, Reader.TakeValueOf(Argument), VideoLimits::MinFramesPerSecond,
+                            VideoLimits::MaxFramesPerSecond, "frames per second");
+    else if (Argument == "--lossless")
+        Options.Lossless = true;
+    else if (Argument == "--scale")
+        Options.Scale = BoundedNumberOf(Argument, Reader.TakeValueOf(Argument),
+                                        VideoLimits::MinScale, VideoLimits::MaxScale, "times");
     else if (Argument == "--compact")
         Options.Compact = true;
     else if (Argument == "--still")
@@ -94,6 +137,25 @@ void CheckGivenOnce(std::string_view Argument, std::set<std::string_view>& Given
         throw EUsageError(std::string(Argument) + " can be given only once");
 }
 
+// The video options, and a file the writer would refuse, are told before any
+// move is made.
+void CheckVideoOptions(const TCliOptions& Options) {
+    if (!Options.VideoFile) {
+        if (Options.FramesPerSecond)
+            throw EUsageError("--fps needs --video");
+        if (Options.Lossless)
+            throw EUsageError("--lossless needs --video");
+        if (Options.Scale)
+            throw EUsageError("--scale needs --video");
+        return;
+    }
+    try {
+        VideoFormatFor(*Options.VideoFile, Options.Lossless);
+    } catch (const EVideoError& error) {
+        throw EUsageError(std::string("--video: ").append(error.what()));
+    }
+}
+
 } // namespace
 
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
@@ -113,6 +175,9 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
         throw EUsageError("--gif and --still cannot be given together");
     if (options.Compact && !options.GifFile)
         throw EUsageError("--compact needs --gif");
+    if (options.GifDelayMs && !options.GifFile)
+        throw EUsageError("--delay needs --gif");
+    CheckVideoOptions(options);
     if (options.FillDensity && !options.Seed)
         throw EUsageError("--fill needs --seed N, so that the same arguments give the same grid");
     if (options.IdentifyMoves && !options.Identify)
@@ -125,7 +190,8 @@ TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments) {
 std::string_view CliUsage() {
     return "Usage: tesserine-cli MODEL [--moves N] [--save FILE] [--gif FILE | --still FILE] "
            "[--stats]\n"
-           "                    [--compact] [--png FILE] [--csv FILE]\n"
+           "                    [--compact] [--delay MS] [--png FILE] [--csv FILE]\n"
+           "                    [--video FILE [--fps F] [--lossless] [--scale K]]\n"
            "                    [--fill DENSITY --seed N | --seed N] [--identify [--max-moves N]]\n"
            "\n"
            "Reads the model file MODEL (.tsn Tesserine, .evo Evolution, .gl Game of Life,\n"
@@ -139,14 +205,23 @@ std::string_view CliUsage() {
            "                added gzip-compressed)\n"
            "  --gif FILE    write an animated GIF: the picture after loading, then one\n"
            "                frame per redraw during the moves (an Evolution move\n"
-           "                redraws twice), one second each\n"
+           "                redraws twice), one second each unless --delay is given\n"
            "  --compact     with --gif: store in each frame after the first only what\n"
            "                changed since the frame before (the same animation, smaller)\n"
+           "  --delay MS    with --gif: show each frame MS milliseconds (default 1000)\n"
            "  --still FILE  write a GIF of the picture after the moves\n"
            "  --stats       after loading and after each move, print the move counter, a tab\n"
            "                and the Active Pixels counter (for an Evolution model, the\n"
            "                colony statistics)\n"
            "  --png FILE    write the picture after the moves as a PNG\n"
+           "  --video FILE  write a video of the picture after loading and after each\n"
+           "                move (MOVES + 1 frames): .mp4 as H.264, .webm as VP9, .mkv as\n"
+           "                H.264 in Matroska\n"
+           "  --fps F       with --video: F frames per second, from 1 to 120 (default 10)\n"
+           "  --lossless    with --video: frames equal to the picture pixel for pixel\n"
+           "                (H.264 in RGB; .mp4 or .mkv only; not every player shows it)\n"
+           "  --scale K     with --video: each pixel of the picture K x K pixels, from 1 to\n"
+           "                16 (default 1)\n"
            "  --csv FILE    write the population after loading and after each move as\n"
            "                CSV: the move, then the Active Pixels (for an Evolution\n"
            "                model, the number of colonies and of colony cells)\n"

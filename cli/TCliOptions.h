@@ -24,9 +24,18 @@ struct TCliOptions {
     std::optional<std::string> GifFile;
     // The animation coded compact, as with the window's "Compact Animation".
     bool Compact = false;
+    // How long each frame of the GIF shows, in milliseconds.
+    std::optional<std::uint16_t> GifDelayMs;
     // One frame of the picture after the moves, as "Save to GIF..." alone.
     std::optional<std::string> StillFile;
     bool Stats = false;
+    // A video of the picture at the start and after each move, as File >
+    // Export Video... writes it, with its frame rate, lossless choice and
+    // enlargement.
+    std::optional<std::string> VideoFile;
+    std::optional<int> FramesPerSecond;
+    bool Lossless = false;
+    std::optional<int> Scale;
     // The picture after the moves, as File > Export Picture... writes it.
     std::optional<std::string> PngFile;
     // The population from loading on, as File > Export Statistics... writes it.
@@ -46,7 +55,10 @@ struct TCliOptions {
 // unknown option, a missing or extra argument, a move count that is no
 // non-negative decimal number, a model file whose extension names neither a
 // kind of model nor a pattern format, --gif together with --still,
-// --compact without --gif, a fill density that is no decimal number from 0
+// --compact or --delay without --gif, a delay that is no number of
+// milliseconds up to 65535, --fps, --lossless or --scale without --video, a
+// video file whose extension or lossless choice the video writer refuses, a
+// frame rate or scale out of the writer's range, a fill density that is no decimal number from 0
 // to 1, a seed that is no non-negative decimal number below 2^64, --fill
 // without --seed, --max-moves without --identify and --identify with --stats.
 TCliOptions ParseCliOptions(std::span<const std::string_view> Arguments);

@@ -10,7 +10,7 @@ cd "$root"
 fix=()
 if [[ ${1:-} == --fix ]]; then fix=(-fix); fi
 
-sources="^$root/(engine|storage|gif|session|files|ui|cli|python|tests|bench)/"
+sources="^$root/(engine|storage|gif|video|session|files|ui|cli|python|tests|bench)/"
 status=0
 for build in build/test build/release build/fuzz; do
   [[ -f $build/compile_commands.json ]] || continue

@@ -28,11 +28,13 @@ void TGifSession::AddToGif() {
 void TGifSession::BeginAnimation() {
     if (FGifMode == TGifMode::None)
         BeginRecording();
-    AddShownPicture();
+    if (!FShownPictureRecorded)
+        AddShownPicture();
     FGifMode = TGifMode::Animation;
 }
 
 void TGifSession::PanelRedrawn() {
+    FShownPictureRecorded = false;
     if (FGifMode == TGifMode::Animation)
         AddShownPicture();
 }
@@ -47,12 +49,15 @@ void TGifSession::RecordShownPictureIfIdle() {
 void TGifSession::Save(const std::string& FileName, const TSaveProgress& Progress) {
     FGifRecorder.SaveGifAnimation(FileName, Progress);
     FGifMode = TGifMode::None;
+    FShownPictureRecorded = false;
 }
 
 void TGifSession::BeginRecording() {
     FGifRecorder.BeginGifAnimation(FPanel.Width(), FPanel.Height());
+    FShownPictureRecorded = false;
 }
 
 void TGifSession::AddShownPicture() {
-    FGifRecorder.AddGifFrame(FPanel.Picture(), Transparent, TGifRecorder::FrameDelayMs);
+    FGifRecorder.AddGifFrame(FPanel.Picture(), Transparent, FFrameDelayMs);
+    FShownPictureRecorded = true;
 }

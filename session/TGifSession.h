@@ -24,9 +24,9 @@ std::string_view GifModeName(TGifMode Mode);
 // The GIF commands of the window and of the command-line tool: "Add to GIF",
 // "BeginAnimation", the frame of each redraw during an animation, and "Save
 // to GIF...". Owns the recorder; refers to the panel whose picture it
-// records (not owned), which must outlive it. Every frame lasts one second
-// and is opaque. Errors of the GIF classes and of files pass on to the
-// caller.
+// records (not owned), which must outlive it. Every frame is opaque and
+// lasts the frame delay, one second unless set. Errors of the GIF classes
+// and of files pass on to the caller.
 class TGifSession {
 public:
     explicit TGifSession(const TMatrixPanel& Panel) : FPanel(Panel) {}
@@ -39,12 +39,16 @@ public:
     // recording under way keeps the coding it began with.
     void SetCompact(bool Value) { FGifRecorder.SetCompact(Value); }
     bool Compact() const { return FGifRecorder.Compact(); }
+    // How long each frame added from now on shows, in milliseconds.
+    void SetFrameDelay(std::uint16_t DelayMs) { FFrameDelayMs = DelayMs; }
+    std::uint16_t FrameDelay() const { return FFrameDelayMs; }
 
     // Adds the picture shown as a frame of a collection, which starts anew
     // unless one is being collected.
     void AddToGif();
-    // Adds the picture shown as a frame and records every redraw from now
-    // on; an earlier collection goes on as the animation's start.
+    // Records every redraw from now on, starting with the picture shown; an
+    // earlier collection goes on as the animation's start, and a picture it
+    // already ends with is not added twice.
     void BeginAnimation();
     // Call after every redraw of the panel: adds a frame during an animation.
     void PanelRedrawn();
@@ -64,4 +68,7 @@ private:
     const TMatrixPanel& FPanel;
     TGifRecorder FGifRecorder;
     TGifMode FGifMode = TGifMode::None;
+    std::uint16_t FFrameDelayMs = TGifRecorder::FrameDelayMs;
+    // The last frame added is the picture shown: no redraw since.
+    bool FShownPictureRecorded = false;
 };

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -99,6 +100,7 @@ void TForm2::FormCreate() {
     ConnectCommands();
     CreateViewCommands();
     CreateEditCommands();
+    CreateRecordingCommands();
     setAcceptDrops(true);
     const QString patternMasks = ToQString(PatternFileMasks());
     OpenDialog1.Filter = "Supported|*.tsn;*.evo;*.gl;" + patternMasks +
@@ -181,7 +183,12 @@ void TForm2::MatrixChanged() {
     // showing PixelsMatrix after every move would cost more than the move.
     if (!FRunLoopActive)
         FInspector->RefreshValues();
-    FGifSession.PanelRedrawn();
+    {
+        // A frame that fails ends a video recording, which the status says.
+        const auto showStatus = qScopeGuard([this] { ShowRecordingStatus(); });
+        FGifSession.PanelRedrawn();
+        FVideoRecording.PanelRedrawn();
+    }
     ReportDroppedHistory();
     FEditCommands->MatrixChanged();
 }

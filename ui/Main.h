@@ -8,6 +8,7 @@
 #include "TMoveStatistics.h"
 #include "TQtTranslations.h"
 #include "TSettleWatch.h"
+#include "TVideoRecording.h"
 #include "TViewPacer.h"
 
 #include <QElapsedTimer>
@@ -68,7 +69,8 @@ struct TIdentity;
 //
 // Its code is split by job: structure (MainStructure.cpp), start-up and
 // counters (Main.cpp), model commands (MainModels.cpp), simulation controls
-// (MainSimulation.cpp), GIF commands (MainGif.cpp), languages
+// (MainSimulation.cpp), GIF commands (MainGif.cpp), video commands and the
+// recording's status (MainVideo.cpp), languages
 // (MainLanguage.cpp), patterns on the clipboard and files given from outside
 // (MainInterchange.cpp); the edit commands are TEditCommands'.
 class TForm2 : public QMainWindow {
@@ -91,6 +93,7 @@ public:
     int Delay() const { return FDelay; }
     int GifMode() const { return int(FGifSession.Mode()); }
     const TGifRecorder& GifRecorder() const { return FGifSession.Recorder(); }
+    const TVideoRecording& VideoRecording() const { return FVideoRecording; }
     // How long a GIF save runs before its progress dialog shows; tests that
     // cancel a save through the dialog show it at once.
     void SetSaveProgressDelay(int Milliseconds) { FSaveProgressDelayMs = Milliseconds; }
@@ -195,6 +198,18 @@ private:
     void CompactAnimation1Click();
     bool SaveRecording();
 
+    // Video commands, the frame delay and the recording's status.
+    void CreateRecordingCommands();
+    std::optional<int> AskNumber(const char* Name, const QString& Title, const QString& Label,
+                                 int Minimum, int Maximum, int Value);
+    bool ChooseVideoFile();
+    void ExportVideo1Click();
+    void RecordVideo1Click();
+    void StopRecording1Click();
+    void FrameDelay1Click();
+    void VideoFrameRate1Click();
+    void ShowRecordingStatus();
+
     // Languages.
     void BuildLanguageMenu();
     void English1Click(QAction* Sender);
@@ -284,6 +299,10 @@ private:
     TFileDialogSettings OpenDialog1;
     TFileDialogSettings SaveDialog1;
     QString FLastGifFileName;
+    // Records every redraw while on, as a GIF animation does.
+    TVideoRecording FVideoRecording{FMatrixPanel};
+    TVideoSettings FVideoSettings;
+    QString FLastVideoFileName;
     // A short save shows no dialog at all.
     int FSaveProgressDelayMs = 500;
     // The models whose dropped history the status bar has told of.
@@ -357,6 +376,14 @@ private:
     QAction* PastePattern1 = nullptr;
     QMenu* Gif1 = nullptr;
     QAction* CompactAnimation1 = nullptr;
+    QAction* FrameDelay1 = nullptr;
+    QAction* ExportVideo1 = nullptr;
+    QAction* RecordVideo1 = nullptr;
+    QAction* StopRecording1 = nullptr;
+    QMenu* Video1 = nullptr;
+    QAction* VideoFrameRate1 = nullptr;
+    QAction* LosslessVideo1 = nullptr;
+    QLabel* lbRecording = nullptr;
     QMenu* View1 = nullptr;
     QMenu* Language1 = nullptr;
     QAction* English1 = nullptr;

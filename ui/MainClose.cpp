@@ -24,7 +24,8 @@ void TForm2::closeEvent(QCloseEvent* Event) {
 }
 
 // Each edited model in list order, shown while it is asked about, then the
-// recording. Moves alone are no edits.
+// recordings: a video's file was chosen when it began, so it is written
+// now. Moves alone are no edits.
 bool TForm2::OfferToSaveWork() {
     for (TModelListBox* list : {lbTesserineList, lbEvolutionList, lbGameOfLifeList})
         for (int row = 0; row < list->Models().Count(); ++row) {
@@ -32,6 +33,8 @@ bool TForm2::OfferToSaveWork() {
             if (FEditedModels.contains(&model) && !OfferToSaveModel(model))
                 return false;
         }
+    if (FVideoRecording.Recording())
+        StopRecording1Click();
     return FGifSession.Mode() == TGifMode::None || OfferToSaveRecording();
 }
 

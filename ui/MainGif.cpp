@@ -5,13 +5,16 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QScopeGuard>
 
 void TForm2::AddtoGIF1Click() {
     FGifSession.AddToGif();
+    ShowRecordingStatus();
 }
 
 void TForm2::BeginAnimation1Click() {
     FGifSession.BeginAnimation();
+    ShowRecordingStatus();
 }
 
 // The choice holds for the recordings begun after it; one under way keeps
@@ -33,6 +36,7 @@ void TForm2::SavetoGIF1Click() {
 
 // Tells whether the recording was saved.
 bool TForm2::SaveRecording() {
+    const auto showStatus = qScopeGuard([this] { ShowRecordingStatus(); });
     SaveDialog1.Filter = QStringLiteral("GIF|*.gif");
     SaveDialog1.DefaultExt = QStringLiteral("*.gif");
     SaveDialog1.FileName = FLastGifFileName.isEmpty()

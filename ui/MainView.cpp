@@ -270,6 +270,7 @@ void TForm2::UpdateMenuKeys() {
 void TForm2::TranslateViewTexts(const TLanguageTable& Table) {
     lbDelay->setText(Table.Translate(lbDelay->text()));
     dkPopulation->setWindowTitle(Table.Translate(dkPopulation->windowTitle()));
+    ShowRecordingStatus();
     UpdateMenuKeys();
     ShowPopulation(true);
 }

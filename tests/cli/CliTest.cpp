@@ -138,7 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TUsageCase{"SeedTooLarge", {"a.tsn", "--seed", "18446744073709551616"}},
                     TUsageCase{"MovesTwice", {"a.tsn", "--moves", "1", "--moves", "2"}},
                     TUsageCase{"SaveTwice", {"a.tsn", "--save", "b.tsn", "--save", "c.tsn"}},
-                    TUsageCase{"StatsTwice", {"a.tsn", "--stats", "--stats"}}),
+                    TUsageCase{"StatsTwice", {"a.tsn", "--stats", "--stats"}},
+                    TUsageCase{"DelayWithoutGif", {"a.tsn", "--delay", "100"}},
+                    TUsageCase{"DelayTooLong", {"a.tsn", "--gif", "a.gif", "--delay", "65536"}},
+                    TUsageCase{"VideoWithoutFile", {"a.tsn", "--video"}},
+                    TUsageCase{"VideoOfUnknownKind", {"a.tsn", "--video", "a.avi"}},
+                    TUsageCase{"LosslessWebm", {"a.tsn", "--video", "a.webm", "--lossless"}},
+                    TUsageCase{"FpsWithoutVideo", {"a.tsn", "--fps", "25"}},
+                    TUsageCase{"LosslessWithoutVideo", {"a.tsn", "--lossless"}},
+                    TUsageCase{"ScaleWithoutVideo", {"a.tsn", "--scale", "2"}},
+                    TUsageCase{"FpsZero", {"a.tsn", "--video", "a.mp4", "--fps", "0"}},
+                    TUsageCase{"FpsNotANumber", {"a.tsn", "--video", "a.mp4", "--fps", "2.5"}},
+                    TUsageCase{"ScaleTooLarge", {"a.tsn", "--video", "a.mp4", "--scale", "17"}}),
     [](const testing::TestParamInfo<TUsageCase>& Info) { return Info.param.Name; });
 
 // Every shipped sample must load and run in the tool, from the repository

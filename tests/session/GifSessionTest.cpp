@@ -1,5 +1,6 @@
 #include "TGifSession.h"
 
+#include "GifDecoder.h"
 #include "TGameOfLife.h"
 #include "TMatrixPanel.h"
 
@@ -63,8 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   {BeginAnimation, Move, Move},
                                   TGifMode::Animation,
                                   3},
-                    TSequenceCase{"AnimationGoesOnFromStills",
+                    TSequenceCase{"AnimationGoesOnFromStillsWithoutRepeatingTheLast",
                                   {AddToGif, BeginAnimation, Move},
+                                  TGifMode::Animation,
+                                  2},
+                    TSequenceCase{"AnimationAddsThePictureChangedSinceTheLastStill",
+                                  {AddToGif, Move, BeginAnimation, Move},
                                   TGifMode::Animation,
                                   3},
                     TSequenceCase{"StillsStartAfreshAfterAnAnimation",
@@ -94,6 +99,48 @@ TEST(GifSession, SavingEndsTheRecordingAndAFailedSaveKeepsIt) {
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     std::filesystem::remove(file);
     EXPECT_EQ(GifModeName(TGifMode::Stills), "Stills");
+}
+
+std::string SavedBytes(TGifSession& Gif, const std::string& Name) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("session-" + std::to_string(getpid()) + Name);
+    Gif.Save(file.string());
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+// A still followed by an animation shows each picture once: the animation
+// starts from the still rather than repeating it, every frame with the delay
+// set.
+TEST(GifSession, AnAnimationAfterAStillShowsEachPictureOnceWithTheDelaySet) {
+    TGameOfLife model;
+    model.SetRows(8);
+    model.SetColumns(8);
+    model.SetPixelsMatrix("00000000"
+                          "00000000"
+                          "00111000"
+                          "00000000"
+                          "00000000"
+                          "00000000"
+                          "00000000"
+                          "00000000");
+    TMatrixPanel panel;
+    TGifSession gif(panel);
+    panel.SetManager(&model);
+    panel.SetOnMatrixChanged([&gif](TMatrixPanel&) { gif.PanelRedrawn(); });
+    gif.SetFrameDelay(250);
+    gif.AddToGif();
+    gif.BeginAnimation();
+    model.DoMove();
+    model.DoMove();
+    const TDecodedGif decoded = DecodeGif(SavedBytes(gif, "-blinker.gif"));
+    ASSERT_EQ(decoded.Frames.size(), 3u);
+    for (std::size_t frame = 1; frame < decoded.Frames.size(); ++frame)
+        EXPECT_NE(decoded.Frames[frame].Pixels, decoded.Frames[frame - 1].Pixels) << frame;
+    for (const TDecodedFrame& frame : decoded.Frames)
+        EXPECT_EQ(frame.DelayTime, 25);
 }
 
 // The window paints the panel's picture only when it is read; an animation

@@ -67,7 +67,7 @@ void TPatternWindowTests::editMenuStandsBetweenFileAndView() {
     QStringList titles;
     for (QAction* menu : window->menuBar()->actions())
         titles.append(menu->text());
-    QCOMPARE(titles, (QStringList{"File", "&Edit", "GIF", "View", "Simulation", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", "&Edit", "GIF", "Video", "View", "Simulation", "Help"}));
 }
 
 void TPatternWindowTests::openPattern_data() {

@@ -476,12 +476,13 @@ void TRunAndGifTests::gifCommandsFollowTheModeTable_data() {
     QTest::newRow("0: Save to GIF") << none << "Save" << 0 << -1 << 1;
     QTest::newRow("0: Save to GIF cancelled") << none << "Cancel" << 0 << 1 << -1;
     QTest::newRow("1: Add to GIF") << collected << "AddtoGIF1" << 1 << 3 << -1;
-    QTest::newRow("1: BeginAnimation") << collected << "BeginAnimation1" << 2 << 3 << -1;
+    // The picture the frames end with is not repeated.
+    QTest::newRow("1: BeginAnimation") << collected << "BeginAnimation1" << 2 << 2 << -1;
     QTest::newRow("1: redraw") << collected << "Move" << 1 << 2 << -1;
     QTest::newRow("1: Save to GIF") << collected << "Save" << 0 << -1 << 2;
     QTest::newRow("1: Save to GIF cancelled") << collected << "Cancel" << 1 << 2 << -1;
     QTest::newRow("2: Add to GIF") << animating << "AddtoGIF1" << 1 << 1 << -1;
-    QTest::newRow("2: BeginAnimation") << animating << "BeginAnimation1" << 2 << 2 << -1;
+    QTest::newRow("2: BeginAnimation") << animating << "BeginAnimation1" << 2 << 1 << -1;
     QTest::newRow("2: redraw") << animating << "Move" << 2 << 2 << -1;
     QTest::newRow("2: Save to GIF") << animating << "Save" << 0 << -1 << 1;
     QTest::newRow("2: Save to GIF cancelled") << animating << "Cancel" << 2 << 1 << -1;
