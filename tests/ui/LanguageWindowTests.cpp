@@ -269,7 +269,7 @@ void TLanguageWindowTests::ErrorsAndInspectorValuesFollowLanguage() {
     ChooseLanguage(*window, "Deutsch");
     QCOMPARE(InspectorValue(*inspector, "Zeilen"), "49");
     QCOMPARE(InspectorValue(*inspector, "Titel"), "Gleiterkanone");
-    QCOMPARE(InspectorValue(*inspector, "Kommentare"), "(Zeilen)");
+    QCOMPARE(InspectorValue(*inspector, "Kommentare"), "(Liste)");
     refuseRows("Zeilen");
     QCOMPARE(watcher.MessageTexts.takeFirst(),
              "5000 ist kein gültiger Wert für die Zeilenzahl: erlaubt sind 0 bis 4096");
