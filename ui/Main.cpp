@@ -8,6 +8,7 @@
 #include "MoveBackReason.h"
 #include "PatternFormats.h"
 #include "SampleLibraries.h"
+#include "TApplication.h"
 #include "TDesignScale.h"
 #include "TEditCommands.h"
 #include "TEvolution.h"
@@ -18,6 +19,7 @@
 #include "TPropertyInspector.h"
 #include "TPublishedProperty.h"
 #include "TRadioGroup.h"
+#include "TRecentFiles.h"
 #include "TStandardFileDialogs.h"
 #include "TTesserine.h"
 #include "TextConversion.h"
@@ -79,6 +81,7 @@ TForm2::TForm2()
     // As showing a model from a list ends: its comments, and the inspector
     // without the Name row.
     ApplyLanguage(FLanguageFile);
+    RestoreWindowState();
 }
 
 // The widgets go first, while the models they show still exist.
@@ -96,6 +99,9 @@ void TForm2::FormCreate() {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     CreateActions();
     CreateMenus();
+    FRecentFiles = std::make_unique<TRecentFiles>(*OpenRecent1, [this](const QString& FileName) {
+        TApplication::RunCommand([&] { OpenFile(ToStdString(FileName)); });
+    });
     CreateControls(scale);
     ConnectCommands();
     CreateViewCommands();

@@ -43,6 +43,7 @@ class TAboutBox;
 class THelpViewer;
 class TAnchorPanel;
 class TModelListsColumn;
+class TRecentFiles;
 class TButtonGroup;
 class TDesignScale;
 class TEditCommands;
@@ -219,6 +220,8 @@ private:
     void TranslateInterface(const TLanguageTable& Table);
     void FillComments(const QString& FileName);
     void FitCommentsPane();
+    void SaveWindowState();
+    void RestoreWindowState();
 
     // Unsaved work when the window closes.
     bool OfferToSaveWork();
@@ -360,6 +363,8 @@ private:
 
     QMenu* File1 = nullptr;
     QMenu* New1 = nullptr;
+    QMenu* OpenRecent1 = nullptr;
+    std::unique_ptr<TRecentFiles> FRecentFiles;
     QAction* Tesserine2 = nullptr;
     QAction* Evolution2 = nullptr;
     QAction* GameOfLife1 = nullptr;

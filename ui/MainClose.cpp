@@ -20,6 +20,7 @@ void TForm2::closeEvent(QCloseEvent* Event) {
     }
     FRunning = false;
     EndPause();
+    SaveWindowState();
     QMainWindow::closeEvent(Event);
 }
 

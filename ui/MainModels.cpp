@@ -8,6 +8,7 @@
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
+#include "TRecentFiles.h"
 #include "TextConversion.h"
 
 #include <filesystem>
@@ -81,6 +82,7 @@ void TForm2::Open1Click() {
 void TForm2::OpenFile(const std::string& FileName) {
     try {
         ReadFileAsOpened(FileName);
+        FRecentFiles->Add(ToQString(FileName));
     } catch (const std::exception& error) {
         FInspector->SetInspected(CurrentManager());
         const std::string fullName =
@@ -167,6 +169,7 @@ bool TForm2::SaveShownModel() {
         return false;
     SaveOpenedModel(model, ToStdString(SaveDialog1.FileName));
     FEditedModels.erase(&model);
+    FRecentFiles->Add(SaveDialog1.FileName);
     return true;
 }
 

@@ -93,7 +93,10 @@ void TForm2::CreateMenus() {
     File1 = Named(menuBar()->addMenu(QStringLiteral("File")), QStringLiteral("File1"));
     New1 = Named(File1->addMenu(QStringLiteral("New")), QStringLiteral("New1"));
     New1->addActions({Tesserine2, Evolution2, GameOfLife1});
-    File1->addActions({Open1, Save1});
+    File1->addAction(Open1);
+    OpenRecent1 =
+        Named(File1->addMenu(QStringLiteral("Open Recent")), QStringLiteral("OpenRecent1"));
+    File1->addAction(Save1);
     File1->addSeparator();
     File1->addActions({AddtoGIF1, BeginAnimation1, SavetoGIF1});
     File1->addSeparator();

@@ -127,6 +127,7 @@ private slots:
     void FileDialogFiltersFollowLanguage();
     void ClosingShowsTheModelAskedAboutInTheLanguage();
     void ErrorsAndInspectorValuesFollowLanguage();
+    void NextRunKeepsTheLanguageAndTheChart();
     void AutomaticChoiceHappensOnce();
     void UnreadableLanguageFileShowsError();
     void LanguageFileIsReadOncePerChoice();
@@ -279,6 +280,24 @@ void TLanguageWindowTests::ErrorsAndInspectorValuesFollowLanguage() {
     refuseRows("Rows");
     QCOMPARE(watcher.MessageTexts.takeFirst(),
              "5000 is not a valid number of rows: it must be from 0 to 4096");
+}
+
+void TLanguageWindowTests::NextRunKeepsTheLanguageAndTheChart() {
+    TTemporaryCurrentDirectory folder;
+    CopyLanguageFilesHere();
+    {
+        const auto window = StartWindow();
+        ChooseLanguage(*window, "Deutsch");
+        Trigger(*window, "Population1");
+        QVERIFY(window->close());
+    }
+    TForm2 next;
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QCOMPARE(next.LanguageFile(), "Deutsch.lng");
+    QCOMPARE(next.windowTitle(), "Ostrevan Tesserine");
+    QVERIFY(Child<QAction>(next, "Population1")->isChecked());
+    QVERIFY(Child<QWidget>(next, "dkPopulation")->isVisible());
 }
 
 // The Open and Save dialogs name their file types in the interface's

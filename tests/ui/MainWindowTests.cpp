@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,6 +48,7 @@ private slots:
     void openModel();
     void startAndOpenShowTheModelsCommentsWithoutANameRow();
     void oneCaptionFromSeveralFilesIsToldApartByFileName();
+    void openRecentListsTheLastFilesAndOpensThem();
     void saveModel_data();
     void saveModel();
     void cancelledDialogsChangeNothing();
@@ -398,6 +400,29 @@ void TMainWindowTests::oneCaptionFromSeveralFilesIsToldApartByFileName() {
     }
     QCOMPARE(ItemTexts(*window, "lbGameOfLifeList"),
              (QStringList{"Glider", "Glider (glider.rle)", "Glider (glider.rle)"}));
+}
+
+void TMainWindowTests::openRecentListsTheLastFilesAndOpensThem() {
+    TTemporaryCurrentDirectory folder;
+    WriteSampleModel(folder.FilePath("first.gl"), TModelKind::GameOfLife, "First");
+    WriteSampleModel(folder.FilePath("second.gl"), TModelKind::GameOfLife, "Second");
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    auto* recent = window->findChild<QMenu*>(QStringLiteral("OpenRecent1"));
+    QVERIFY(!recent->isEnabled());
+    for (const char* name : {"first.gl", "second.gl", "first.gl"}) {
+        dialogs->Answers.push_back(folder.FilePath(name));
+        Trigger(*window, "Open1");
+    }
+    QStringList listed;
+    for (const QAction* item : recent->actions())
+        listed.append(item->data().toString());
+    QCOMPARE(listed, (QStringList{QFileInfo(folder.FilePath("first.gl")).absoluteFilePath(),
+                                  QFileInfo(folder.FilePath("second.gl")).absoluteFilePath()}));
+
+    recent->actions().at(1)->trigger();
+    QCOMPARE(ToQString(window->CurrentManager()->Caption()), "Second");
+    QCOMPARE(ItemTexts(*window, "lbGameOfLifeList").size(), 4);
 }
 
 void TMainWindowTests::saveModel_data() {

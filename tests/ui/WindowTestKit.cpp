@@ -4,11 +4,13 @@
 #include "ModelFile.h"
 #include "TPropertyInspector.h"
 #include "TextConversion.h"
+#include "UserSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gif_lib.h>
@@ -79,7 +81,11 @@ void WriteSampleModel(const QString& FileName, TModelKind Kind, const QString& C
     SaveModelFile(*model, ToStdString(FileName));
 }
 
+// Settings go to the test folder of the toolkit, and every window starts
+// without those of earlier tests.
 std::unique_ptr<TForm2> StartWindow(TScriptedFileDialogs** Dialogs) {
+    QStandardPaths::setTestModeEnabled(true);
+    ForgetUserSettings();
     auto window = std::make_unique<TForm2>();
     auto scripted = std::make_unique<TScriptedFileDialogs>();
     if (Dialogs)
