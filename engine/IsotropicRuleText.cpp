@@ -81,8 +81,11 @@ std::optional<TNeighbourhoodTable> IsotropicTable(const TBirthSurvivalText& Text
 
 std::string IsotropicText(const TNeighbourhoodTable& Table, const TArrangementClasses& Classes,
                           char Suffix) {
-    std::string text = "B" + HalfText(Table, Classes, 0) + "/S" +
-                       HalfText(Table, Classes, TNeighbourhoodTable::Centre);
+    // Appended, not added to a literal, for GCC 12's false -Wrestrict.
+    std::string text = "B";
+    text.append(HalfText(Table, Classes, 0))
+        .append("/S")
+        .append(HalfText(Table, Classes, TNeighbourhoodTable::Centre));
     if (Suffix != 0)
         text += Suffix;
     return text;

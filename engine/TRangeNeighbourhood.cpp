@@ -123,7 +123,7 @@ std::optional<TRangeNeighbourhood> TRangeNeighbourhood::Parse(std::string_view C
 
 std::string TRangeNeighbourhood::Code() const {
     if (FKind == TKind::Custom)
-        return "@" + DigitsOfSquare(FCustomCells, FRange);
+        return std::string("@").append(DigitsOfSquare(FCustomCells, FRange));
     for (const TLetter& letter : Letters)
         if (letter.Kind == FKind)
             return std::string(1, letter.Letter);

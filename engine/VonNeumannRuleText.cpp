@@ -57,5 +57,8 @@ std::optional<TNeighbourhoodTable> VonNeumannTable(const TBirthSurvivalText& Tex
 }
 
 std::string VonNeumannText(const TNeighbourhoodTable& Table) {
-    return "B" + CountsText(Table, 0) + "/S" + CountsText(Table, TTable::Centre) + "V";
+    // Appended, not added to a literal, for GCC 12's false -Wrestrict.
+    std::string text = "B";
+    text.append(CountsText(Table, 0)).append("/S").append(CountsText(Table, TTable::Centre));
+    return text.append("V");
 }

@@ -41,6 +41,7 @@ class QToolBar;
 class QSplitter;
 class TAboutBox;
 class THelpViewer;
+class QProgressDialog;
 class TAnchorPanel;
 class TModelListsColumn;
 class TRecentFiles;
@@ -221,6 +222,7 @@ private:
     void FillComments(const QString& FileName);
     void FitCommentsPane();
     void SaveWindowState();
+    void SetUpSaveProgress(QProgressDialog& Progress, const QString& Title);
     void RestoreWindowState();
 
     // Unsaved work when the window closes.

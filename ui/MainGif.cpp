@@ -7,6 +7,17 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 
+// Shown after a moment over the blocked window, and left open at its end for
+// the caller to close; setting the first value starts the dialog's clock.
+void TForm2::SetUpSaveProgress(QProgressDialog& Progress, const QString& Title) {
+    Progress.setWindowTitle(Translated(Title));
+    Progress.setWindowModality(Qt::WindowModal);
+    Progress.setMinimumDuration(FSaveProgressDelayMs);
+    Progress.setAutoReset(false);
+    Progress.setAutoClose(false);
+    Progress.setValue(0);
+}
+
 void TForm2::AddtoGIF1Click() {
     FGifSession.AddToGif();
     ShowRecordingStatus();
@@ -49,13 +60,7 @@ bool TForm2::SaveRecording() {
     QProgressDialog progress(Translated(QStringLiteral("Saving the GIF file...")),
                              Translated(QStringLiteral("Cancel")), 0,
                              FGifSession.Recorder().FrameCount(), this);
-    progress.setWindowTitle(Translated(QStringLiteral("Save to GIF...")));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(FSaveProgressDelayMs);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    // Starts the dialog's clock.
-    progress.setValue(0);
+    SetUpSaveProgress(progress, QStringLiteral("Save to GIF..."));
     try {
         FGifSession.Save(ToStdString(SaveDialog1.FileName), [&](int FramesWritten, int) {
             progress.setValue(FramesWritten);

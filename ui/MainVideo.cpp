@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "NewAction.h"
 #include "TApplication.h"
 #include "TextConversion.h"
 #include "VideoExport.h"
@@ -24,12 +25,6 @@ constexpr int MaxExportMoves = 1000000;
 // it in milliseconds of 16 bits.
 constexpr int MaxFrameDelayMs = 65535;
 
-QAction* NewVideoAction(const QString& Caption, const QString& Name, QObject* Owner) {
-    auto* action = new QAction(Caption, Owner);
-    action->setObjectName(Name);
-    return action;
-}
-
 } // namespace
 
 // File > Export Video..., Record Video... and Stop Recording beside the GIF
@@ -38,24 +33,23 @@ QAction* NewVideoAction(const QString& Caption, const QString& Name, QObject* Ow
 // bar.
 void TForm2::CreateRecordingCommands() {
     ExportVideo1 =
-        NewVideoAction(QStringLiteral("Export Video..."), QStringLiteral("ExportVideo1"), this);
+        NewAction(QStringLiteral("Export Video..."), QStringLiteral("ExportVideo1"), this);
     RecordVideo1 =
-        NewVideoAction(QStringLiteral("Record Video..."), QStringLiteral("RecordVideo1"), this);
+        NewAction(QStringLiteral("Record Video..."), QStringLiteral("RecordVideo1"), this);
     StopRecording1 =
-        NewVideoAction(QStringLiteral("Stop Recording"), QStringLiteral("StopRecording1"), this);
+        NewAction(QStringLiteral("Stop Recording"), QStringLiteral("StopRecording1"), this);
     File1->insertSeparator(Copy1);
     File1->insertActions(Copy1, {ExportVideo1, RecordVideo1, StopRecording1});
     File1->insertSeparator(Copy1);
-    FrameDelay1 =
-        NewVideoAction(QStringLiteral("Frame Delay..."), QStringLiteral("FrameDelay1"), this);
+    FrameDelay1 = NewAction(QStringLiteral("Frame Delay..."), QStringLiteral("FrameDelay1"), this);
     Gif1->addAction(FrameDelay1);
     Video1 = new QMenu(QStringLiteral("Video"), this);
     Video1->setObjectName(QStringLiteral("Video1"));
     menuBar()->insertMenu(View1->menuAction(), Video1);
     VideoFrameRate1 =
-        NewVideoAction(QStringLiteral("Frame Rate..."), QStringLiteral("VideoFrameRate1"), this);
+        NewAction(QStringLiteral("Frame Rate..."), QStringLiteral("VideoFrameRate1"), this);
     LosslessVideo1 =
-        NewVideoAction(QStringLiteral("Lossless Video"), QStringLiteral("LosslessVideo1"), this);
+        NewAction(QStringLiteral("Lossless Video"), QStringLiteral("LosslessVideo1"), this);
     LosslessVideo1->setCheckable(true);
     Video1->addActions({VideoFrameRate1, LosslessVideo1});
     lbRecording = new QLabel(statusBar());
@@ -115,12 +109,7 @@ void TForm2::ExportVideo1Click() {
         return;
     QProgressDialog progress(Translated(QStringLiteral("Writing the video...")),
                              Translated(QStringLiteral("Cancel")), 0, *moves, this);
-    progress.setWindowTitle(Translated(QStringLiteral("Export Video...")));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(FSaveProgressDelayMs);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setValue(0);
+    SetUpSaveProgress(progress, QStringLiteral("Export Video..."));
     try {
         ExportVideo(*CurrentManager(), FMatrixPanel.GridLines(), std::uint64_t(*moves),
                     ToStdString(SaveDialog1.FileName), FVideoSettings,

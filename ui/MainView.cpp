@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "NewAction.h"
 #include "PngPicture.h"
 #include "TApplication.h"
 #include "TEditCommands.h"
@@ -34,12 +35,6 @@ namespace {
 constexpr qint64 PopulationInterval = 250;
 constexpr int MaxDelay = 10000;
 constexpr int MaxRunForMoves = 100000000;
-
-QAction* NewAction(const QString& Caption, const QString& Name, QObject* Owner) {
-    auto* action = new QAction(Caption, Owner);
-    action->setObjectName(Name);
-    return action;
-}
 
 QString CellStateName(const TMatrixManager& Model, int Row, int Col) {
     if (Model.CellObject(Row, Col) != nullptr)

@@ -10,7 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gif_lib.h>
@@ -81,10 +82,12 @@ void WriteSampleModel(const QString& FileName, TModelKind Kind, const QString& C
     SaveModelFile(*model, ToStdString(FileName));
 }
 
-// Settings go to the test folder of the toolkit, and every window starts
-// without those of earlier tests.
+// Each test program keeps its settings in a folder of its own, so programs
+// run side by side never read each other's, and every window starts without
+// those of earlier tests.
 std::unique_ptr<TForm2> StartWindow(TScriptedFileDialogs** Dialogs) {
-    QStandardPaths::setTestModeEnabled(true);
+    static const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     ForgetUserSettings();
     auto window = std::make_unique<TForm2>();
     auto scripted = std::make_unique<TScriptedFileDialogs>();
