@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-charts-dev libgl-dev zlib1g-dev
   libgif-dev imagemagick xdg-utils desktop-file-utils libxml2-utils
-  pybind11-dev python3-dev python3-numpy python3-pytest python3-pandas python3-distributed
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-pandas python3-distributed python3-ipython
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
   "$@"
 )

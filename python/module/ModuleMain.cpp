@@ -2,6 +2,7 @@
 // TPythonModel and the function open. The package's __init__.py gives them
 // to users; sweeping.py builds on them.
 #include "CellArrays.h"
+#include "EvolutionSeeding.h"
 #include "GridEditing.h"
 #include "ModelCommands.h"
 #include "ModelOpening.h"
@@ -14,6 +15,7 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -119,6 +121,16 @@ void BindMoves(py::class_<TPythonModel>& Model) {
                 This.First();
             },
             "Returns to the first state.")
+        .def(
+            "seed",
+            [](TPythonModel& This, std::optional<std::uint64_t> Seed) {
+                const auto hold = This.Hold();
+                SeedEvolution(This.Model(), Seed);
+            },
+            py::arg("seed") = py::none(),
+            "Seeds an Evolution model's draws, as tesserine-cli --seed does, so that the same "
+            "state stepped with the same seed makes the same moves; None draws from the clock "
+            "again. Other kinds draw nothing and are left alone.")
         .def("identify", &IdentifyModel, py::arg("max_moves") = DefaultIdentifyMoves,
              "What the pattern becomes, as tesserine-cli --identify prints it.");
 }

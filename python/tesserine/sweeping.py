@@ -51,21 +51,52 @@ def _row(rule, soup, seed, identity):
 
 
 class Progress:
-    """Soups done out of all, on one line rewritten in place: a terminal and a
-    notebook both show it so."""
+    """Soups done out of all: a bar in a Jupyter notebook, or one line
+    rewritten in place on a stream such as a terminal."""
 
-    def __init__(self, total, stream):
+    def __init__(self, total, stream, bar=None):
         self.total = total
         self.done = 0
         self.stream = stream
+        self.bar = bar
 
     def add(self, soups):
         self.done += soups
+        if self.bar is not None:
+            self.bar.update(ProgressBar(self.done, self.total))
         if self.stream is not None:
-            self.stream.write(f"\rsweep: {self.done} of {self.total} soups")
+            self.stream.write(f"\r{ProgressBar(self.done, self.total)!r}")
             if self.done == self.total:
                 self.stream.write("\n")
             self.stream.flush()
+
+
+class ProgressBar:
+    """What a notebook shows of a sweep's progress: a bar, or for a front end
+    without HTML, the same line as the terminal's."""
+
+    def __init__(self, done, total):
+        self.done = done
+        self.total = total
+
+    def __repr__(self):
+        return f"sweep: {self.done} of {self.total} soups"
+
+    def _repr_html_(self):
+        return (f'<progress value="{self.done}" max="{max(self.total, 1)}"></progress> '
+                f"{self!r}")
+
+
+def notebook_bar(total):
+    """A display of ProgressBar(0, total) under the running notebook cell, to
+    update in place; None outside a notebook's kernel (a terminal, a script,
+    the plain IPython shell), where the progress goes to standard error."""
+    shell_module = sys.modules.get("IPython")
+    shell = shell_module.get_ipython() if shell_module is not None else None
+    if shell is None or type(shell).__name__ != "ZMQInteractiveShell":
+        return None
+    from IPython.display import display
+    return display(ProgressBar(0, total), display_id=True)
 
 
 def _batches(rules, soups, workers):
@@ -133,10 +164,15 @@ def sweep(rules, soups, size, density, moves, seed, client=None, workers=None,
         raise ValueError("The numbers of soups and moves cannot be negative")
     for rule in rules:
         Model(size, size, rule).random_fill(density, seed)
-    stream = sys.stderr if progress is True else (progress or None)
+    total = len(rules) * soups
+    if progress is True:
+        bar = notebook_bar(total)
+        stream = sys.stderr if bar is None else None
+    else:
+        bar, stream = None, progress or None
     tasks = [(rule, size, density, moves, seed, first, count, census)
              for rule, first, count in _batches(rules, soups, _worker_count(client, workers))]
-    tracker = Progress(len(rules) * soups, stream)
+    tracker = Progress(total, stream, bar)
     if client is not None:
         results = _run_on_cluster(tasks, client, tracker)
     elif workers == 1:

@@ -155,6 +155,21 @@ def test_an_evolution_model_has_no_rule_and_is_not_identified():
         model.identify()
 
 
+def test_a_seeded_evolution_model_makes_the_command_lines_moves(tmp_path):
+    source = REPOSITORY / "Evolution" / "OpenField.evo"
+    run_cli(source, "--seed", "7", "--moves", "40", "--png", tmp_path / "cli.png")
+    pictures = {}
+    # The clock draws other moves from the same state, as another seed does.
+    for seed in [7, 8, None]:
+        model = ts.open(source)
+        model.seed(seed)
+        model.step(40)
+        model.png(tmp_path / f"{seed}.png")
+        pictures[seed] = (tmp_path / f"{seed}.png").read_bytes()
+    assert pictures[7] == (tmp_path / "cli.png").read_bytes()
+    assert pictures[8] != pictures[7] and pictures[None] != pictures[7]
+
+
 def test_saved_files_are_those_of_the_command_line(tmp_path):
     source = REPOSITORY / "GameOfLife" / "GliderGun.gl"
     run_cli(source, "--moves", "6", "--save", tmp_path / "cli.rle", "--png",

@@ -54,6 +54,37 @@ def test_a_two_worker_cluster_gives_the_same_rows(serial):
     pandas.testing.assert_frame_equal(rows, serial)
 
 
+def test_in_a_notebook_the_progress_is_a_bar_updated_in_place(monkeypatch, capsys):
+    ipython = pytest.importorskip("IPython")
+    import IPython.display
+
+    class ZMQInteractiveShell:  # what a notebook's kernel runs
+        pass
+
+    class Handle:
+        def __init__(self, shown):
+            self.shown = [shown]
+
+        def update(self, shown):
+            self.shown.append(shown)
+
+    handles = []
+    monkeypatch.setattr(ipython, "get_ipython", ZMQInteractiveShell)
+    monkeypatch.setattr(IPython.display, "display",
+                        lambda shown, display_id: handles.append(Handle(shown)) or handles[-1])
+    ts.sweep(RULES, SOUPS, SIZE, DENSITY, MOVES, SEED, workers=1)
+    assert [repr(shown) for shown in handles[0].shown] == [
+        f"sweep: {done} of 6 soups" for done in range(7)]
+    assert handles[0].shown[-1]._repr_html_().startswith('<progress value="6" max="6">')
+    assert capsys.readouterr().err == ""
+
+
+def test_in_a_terminal_the_progress_is_one_line_on_standard_error(capsys):
+    ts.sweep(RULES, SOUPS, SIZE, DENSITY, MOVES, SEED, workers=1)
+    assert capsys.readouterr().err == "".join(
+        f"\rsweep: {done} of 6 soups" for done in range(1, 7)) + "\n"
+
+
 def test_the_command_line_entry_writes_the_rows_as_csv(serial, tmp_path):
     output = tmp_path / "sweep.csv"
     subprocess.run([sys.executable, "-m", "tesserine.sweep", *RULES, "--soups", str(SOUPS),
