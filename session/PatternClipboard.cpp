@@ -1,10 +1,13 @@
 #include "PatternClipboard.h"
 
 #include "EStorageError.h"
+#include "EngineLimits.h"
 #include "PatternFormats.h"
 #include "PatternModel.h"
 #include "RlePattern.h"
 #include "TMatrixManager.h"
+
+#include <string>
 
 namespace {
 
@@ -18,7 +21,15 @@ std::string PatternClipboardText(const TMatrixManager& Model) {
     return RleTextOf(Model);
 }
 
+void CheckPastedTextSize(std::size_t Bytes) {
+    if (Bytes > EngineLimits::MaxModelFileBytes)
+        throw EStorageError(std::string("The clipboard text is too large (the limit is ")
+                                .append(std::to_string(EngineLimits::MaxModelFileBytes))
+                                .append(" bytes)."));
+}
+
 TPattern PatternOfText(std::string_view Text) {
+    CheckPastedTextSize(Text.size());
     if (IsBlank(Text))
         throw EStorageError("The clipboard holds no pattern.");
     return PatternFormatRow(PatternFormatOfText(Text)).Read(Text);

@@ -2,6 +2,7 @@
 
 #include "TPattern.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,9 +17,15 @@ class TMatrixManager;
 // EPatternWriteError, whose text the user sees.
 std::string PatternClipboardText(const TMatrixManager& Model);
 
+// Raises EStorageError "The clipboard text is too large (the limit is N
+// bytes)." when a pasted text of Bytes bytes is longer than a file may be,
+// before any of it is read. The window checks the clipboard's text so before
+// it converts it.
+void CheckPastedTextSize(std::size_t Bytes);
+
 // The pattern in Text, read in the format that it looks like
 // (PatternFormatOfText: RLE, plaintext, Life 1.05 or 1.06, macrocell or
-// MCell); raises as ModelOfPatternText does.
+// MCell); raises as CheckPastedTextSize and ModelOfPatternText do.
 TPattern PatternOfText(std::string_view Text);
 
 // A new model of the pattern in Text (ModelOfPattern), read as PatternOfText

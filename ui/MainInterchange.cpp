@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "OffInterfaceWork.h"
+#include "PastedText.h"
 #include "PatternClipboard.h"
 #include "TApplication.h"
 #include "TextConversion.h"
@@ -10,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -28,9 +32,16 @@ void TForm2::CopyPattern1Click() {
     QGuiApplication::clipboard()->setText(ToQString(PatternClipboardText(*CurrentManager())));
 }
 
-// A pasted model is hand-made work until it is saved.
+// A pasted model is hand-made work until it is saved. A long text is read
+// off the interface thread, so the window keeps painting and can cancel.
 void TForm2::PastePattern1Click() {
-    ShowNewModel(ModelOfPatternText(ToStdString(QGuiApplication::clipboard()->text())));
+    std::optional<std::unique_ptr<TMatrixManager>> model =
+        RunOffInterface<std::unique_ptr<TMatrixManager>>(
+            *this, Translated(QStringLiteral("Paste Pattern")), FSaveProgressDelayMs,
+            [text = PastedText()] { return ModelOfPatternText(text); });
+    if (!model)
+        return;
+    ShowNewModel(std::move(*model));
     FEditedModels.insert(CurrentManager());
 }
 

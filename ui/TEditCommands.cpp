@@ -1,6 +1,8 @@
 #include "TEditCommands.h"
 
 #include "EvolutionSeeding.h"
+#include "OffInterfaceWork.h"
+#include "PastedText.h"
 #include "TApplication.h"
 #include "TEditOverlay.h"
 #include "TMatrixManager.h"
@@ -23,6 +25,8 @@
 #include <QRandomGenerator>
 #include <QStatusBar>
 
+#include <optional>
+
 namespace {
 
 const QString CutCellsText = QStringLiteral("%1 cells fell outside the grid and were left out.");
@@ -32,6 +36,8 @@ const QString StaleStepsText =
 const QString FilledText = QStringLiteral("Filled at random: %1 %, seed %2.");
 const QString SeededText = QStringLiteral("The Evolution model draws from seed %1.");
 const QString ClockText = QStringLiteral("The Evolution model draws from the clock.");
+// A paste read within this time shows no progress dialog.
+constexpr int PasteProgressDelayMs = 500;
 // Offered seeds stay short enough to read out and type again.
 constexpr quint64 OfferedSeedLimit = 1000000000;
 
@@ -287,9 +293,15 @@ void TEditCommands::CopySelection1Click() {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-// The preview starts at the selection, or at the top left cell.
+// The preview starts at the selection, or at the top left cell. A long text
+// is read off the interface thread, as Paste Pattern reads it.
 void TEditCommands::PasteSelection1Click() {
-    TBitGrid cells = PatternCellsOfText(ToStdString(QGuiApplication::clipboard()->text()));
+    std::optional<TBitGrid> pasted = RunOffInterface<TBitGrid>(
+        FWindow, FLinks.Translated(QStringLiteral("Paste")), PasteProgressDelayMs,
+        [text = PastedText()] { return PatternCellsOfText(text); });
+    if (!pasted)
+        return;
+    TBitGrid cells = std::move(*pasted);
     const TCellRect start = FSelection.value_or(TCellRect{});
     FSelectionModel = FPanel.Manager();
     FOverlay->BeginPaste(std::move(cells), TPoint{start.Col, start.Row});

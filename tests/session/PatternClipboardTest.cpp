@@ -2,6 +2,8 @@
 #include "RlePattern.h"
 
 #include "EPatternError.h"
+#include "EStorageError.h"
+#include "EngineLimits.h"
 #include "TCellCode.h"
 #include "TMatrixManager.h"
 #include "TModelKind.h"
@@ -56,6 +58,22 @@ TEST(PatternClipboard, EveryTextFormatPastes) {
     };
     for (const auto& [text, cells] : cases)
         EXPECT_EQ(ModelOfPatternText(text)->ActivePixelsCount(), cells) << text;
+}
+
+// A text longer than a file may be is refused before it is read, even one
+// with a pattern at its start.
+TEST(PatternClipboard, TextLongerThanAFileMayBeIsRefused) {
+    std::string text = "x = 3, y = 1\n3o!\n";
+    text.resize(EngineLimits::MaxModelFileBytes, ' ');
+    EXPECT_EQ(ModelOfPatternText(text)->ActivePixelsCount(), 3);
+    text.push_back(' ');
+    try {
+        ModelOfPatternText(text);
+        FAIL() << "text past the limit pasted";
+    } catch (const EStorageError& error) {
+        EXPECT_STREQ(error.what(),
+                     "The clipboard text is too large (the limit is 67108864 bytes).");
+    }
 }
 
 TEST(PatternClipboard, TextWithoutAPatternIsRefused) {

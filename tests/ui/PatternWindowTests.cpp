@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QTest>
 #include <QUrl>
 
@@ -29,6 +30,7 @@ private slots:
     void evolutionModelHasNoPatternForm();
     void copiedPatternPastesAsANewModel();
     void clipboardWithoutPatternShowsAnErrorBox();
+    void longPasteLeavesTheWindowPaintingAndCanBeCancelled();
     void openFilesOpensEachAndShowsTheLast();
     void droppedFileOpens();
 };
@@ -115,10 +117,9 @@ void TPatternWindowTests::savePattern_data() {
     QTest::newRow("Game Of Life as RLE") << "GameOfLife1"
                                          << "saved.rle"
                                          << "Game Of Life|*.gl|" + WrittenPatterns << true;
-    QTest::newRow("Game Of Life as plaintext")
-        << "GameOfLife1"
-        << "saved.cells"
-        << "Game Of Life|*.gl|" + WrittenPatterns << false;
+    QTest::newRow("Game Of Life as plaintext") << "GameOfLife1"
+                                               << "saved.cells"
+                                               << "Game Of Life|*.gl|" + WrittenPatterns << false;
     QTest::newRow("Tesserine as RLE") << "Tesserine2"
                                       << "saved.RLE"
                                       << "Tesserine|*.tsn|" + WrittenPatterns << true;
@@ -204,6 +205,57 @@ void TPatternWindowTests::clipboardWithoutPatternShowsAnErrorBox() {
 
     QCOMPARE(watcher.MessageTexts, QStringList{"The clipboard holds no pattern."});
     QCOMPARE(window->CurrentManager(), shown);
+}
+
+// A text that takes a while to read: a 2000 x 2000 soup in plaintext.
+QString LongPatternText() {
+    QString text;
+    text.reserve(2001 * 2000);
+    for (int row = 0; row < 2000; ++row) {
+        for (int col = 0; col < 2000; ++col)
+            text.append((row * 7 + col * 13) % 5 < 2 ? u'O' : u'.');
+        text.append(u'\n');
+    }
+    return text;
+}
+
+void TPatternWindowTests::longPasteLeavesTheWindowPaintingAndCanBeCancelled() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    window->SetSaveProgressDelay(0);
+    TMatrixManager* shown = window->CurrentManager();
+    const int listed = ListBox(*window, "lbGameOfLifeList")->count();
+    const QString text = LongPatternText();
+    QGuiApplication::clipboard()->setText(text);
+
+    // While the text is read, the window goes on handling its events: its
+    // progress dialog shows, and Cancel there drops the paste.
+    class TCancelOnShow : public QObject {
+    public:
+        int Cancelled = 0;
+
+    protected:
+        bool eventFilter(QObject* Watched, QEvent* Event) override {
+            auto* dialog = qobject_cast<QProgressDialog*>(Watched);
+            if (dialog && Event->type() == QEvent::Show) {
+                ++Cancelled;
+                dialog->cancel();
+            }
+            return false;
+        }
+    } canceller;
+    qApp->installEventFilter(&canceller);
+    Trigger(*window, "PastePattern1");
+    qApp->removeEventFilter(&canceller);
+    QCOMPARE(canceller.Cancelled, 1);
+    QCOMPARE(window->CurrentManager(), shown);
+    QCOMPARE(ListBox(*window, "lbGameOfLifeList")->count(), listed);
+
+    // Left alone, the same paste makes its model.
+    Trigger(*window, "PastePattern1");
+    QCOMPARE(ListBox(*window, "lbGameOfLifeList")->count(), listed + 1);
+    QCOMPARE(window->CurrentManager()->ActivePixelsCount(), text.count(u'O'));
+    QVERIFY(window->findChild<QProgressDialog*>() == nullptr);
 }
 
 // Each file opens as File > Open opens it; a broken one in the middle shows
