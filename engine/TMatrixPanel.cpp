@@ -213,7 +213,7 @@ TPoint TMatrixPanel::CellAt(int X, int Y) const {
 }
 
 void TMatrixPanel::MatrixMouseDown(TMouseButton, TShiftState, int X, int Y) {
-    if (FManager == nullptr || FCellType == TCellTool::Select())
+    if (FManager == nullptr || !FCellType.ActsOnModel())
         return;
     const TPoint cell = CellAt(X, Y);
     FLastCell = cell;
@@ -234,7 +234,7 @@ void TMatrixPanel::MatrixMouseDown(TMouseButton, TShiftState, int X, int Y) {
 // is a move: a pointer that jumps further acts on nothing until it comes
 // back.
 void TMatrixPanel::MatrixMouseMove(TShiftState Shift, int X, int Y) {
-    if (FManager == nullptr || !Shift.Left || FCellType == TCellTool::Select())
+    if (FManager == nullptr || !Shift.Left || !FCellType.ActsOnModel())
         return;
     const TPoint cell = CellAt(X, Y);
     if (cell == FLastCell)

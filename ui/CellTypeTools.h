@@ -5,10 +5,11 @@
 #include <array>
 
 // The tools of the Cell Type group, in the order of its buttons: Empty,
-// Active and Wall draw, Move makes moves, Select marks cells.
-inline constexpr std::array<TCellTool, 5> CellTypeTools{
+// Active and Wall draw, Move makes moves, Select marks cells, Hand moves the
+// view.
+inline constexpr std::array<TCellTool, 6> CellTypeTools{
     TCellTool::Draw(ccEmpty), TCellTool::Draw(ccActive), TCellTool::Draw(ccWall),
-    TCellTool::Move(), TCellTool::Select()};
+    TCellTool::Move(),        TCellTool::Select(),       TCellTool::Hand()};
 
 // The button of a tool of the group.
 inline int CellTypeIndexOf(TCellTool Tool) {

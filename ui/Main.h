@@ -332,6 +332,7 @@ private:
     QAction* ZoomIn1 = nullptr;
     QAction* ZoomOut1 = nullptr;
     QAction* FitGrid1 = nullptr;
+    QAction* HandTool1 = nullptr;
     QAction* GridLines1 = nullptr;
     QAction* Population1 = nullptr;
     QAction* ExportPicture1 = nullptr;

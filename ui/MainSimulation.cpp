@@ -2,6 +2,7 @@
 
 #include "CellTypeTools.h"
 #include "TEditCommands.h"
+#include "TMatrixScrollArea.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
 
@@ -85,6 +86,7 @@ void TForm2::Move1Click() {
 void TForm2::rgCellTypesClick() {
     const TCellTool tool = CellTypeTools.at(std::size_t(rgCellTypes->ItemIndex()));
     FMatrixPanel.SetCellType(tool);
+    FMatrixView->SetHandTool(tool == TCellTool::Hand());
     FEditCommands->ToolChosen(tool);
 }
 

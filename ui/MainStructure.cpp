@@ -198,7 +198,7 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     rgCellTypes =
         new TRadioGroup(QStringLiteral("Cell Type"),
                         {QStringLiteral("Empty"), QStringLiteral("Active"), QStringLiteral("Wall"),
-                         QStringLiteral("Move"), QStringLiteral("Select")},
+                         QStringLiteral("Move"), QStringLiteral("Select"), QStringLiteral("Hand")},
                         pnlEditor);
     rgCellTypes->setObjectName(QStringLiteral("rgCellTypes"));
     FInspector = new TPropertyInspector(pnlEditor);
@@ -214,8 +214,8 @@ QWidget* TForm2::CreateEditor(const TDesignScale& Scale) {
     pnlEditor->Place(lbMovesCount, Scale(154, 175, 80, LabelHeight).translated(0, growth), true);
     pnlEditor->Place(Label5, Scale(16, 200, 136, LabelHeight).translated(0, growth), false);
     pnlEditor->Place(lbPixelsCount, Scale(154, 200, 80, LabelHeight).translated(0, growth), true);
-    // Room for the five tools, the Select tool last.
-    const QRect cellTypes = Scale(6, 223, 226, 137 + CellTypeHeight).translated(0, growth);
+    // Room for the six tools, Select and Hand last.
+    const QRect cellTypes = Scale(6, 223, 226, 137 + 2 * CellTypeHeight).translated(0, growth);
     pnlEditor->Place(rgCellTypes, cellTypes, true);
     pnlEditor->Place(FInspector,
                      QRect(cellTypes.left(), cellTypes.bottom() + 1 + InspectorGap,

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "CellTypeTools.h"
 #include "NewAction.h"
 #include "PngPicture.h"
 #include "TApplication.h"
@@ -10,6 +11,7 @@
 #include "TMoveStatistics.h"
 #include "TPopulationChart.h"
 #include "TPropertyInspector.h"
+#include "TRadioGroup.h"
 #include "TSimulationKeys.h"
 #include "TextConversion.h"
 
@@ -59,6 +61,10 @@ void TForm2::CreateViewCommands() {
     ZoomOut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     FitGrid1 = NewAction(QStringLiteral("Fit Grid"), QStringLiteral("FitGrid1"), this);
     FitGrid1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    // One key, as other Life programs have it, for the tool that keeps the
+    // grid still while the view moves.
+    HandTool1 = NewAction(QStringLiteral("Hand Tool"), QStringLiteral("HandTool1"), this);
+    HandTool1->setShortcut(QKeySequence(Qt::Key_H));
     GridLines1 = NewAction(QStringLiteral("Grid Lines"), QStringLiteral("GridLines1"), this);
     GridLines1->setCheckable(true);
     GridLines1->setChecked(true);
@@ -76,7 +82,7 @@ void TForm2::CreateViewCommands() {
 
     File1->insertActions(Copy1, {ExportPicture1, ExportStatistics1});
     File1->insertSeparator(Copy1);
-    View1->insertActions(Language1->menuAction(), {ZoomIn1, ZoomOut1, FitGrid1});
+    View1->insertActions(Language1->menuAction(), {ZoomIn1, ZoomOut1, FitGrid1, HandTool1});
     View1->insertSeparator(Language1->menuAction());
     View1->insertActions(Language1->menuAction(), {GridLines1, Population1});
     View1->insertSeparator(Language1->menuAction());
@@ -84,6 +90,10 @@ void TForm2::CreateViewCommands() {
     connect(ZoomIn1, &QAction::triggered, this, Guarded([this] { FMatrixView->ZoomIn(); }));
     connect(ZoomOut1, &QAction::triggered, this, Guarded([this] { FMatrixView->ZoomOut(); }));
     connect(FitGrid1, &QAction::triggered, this, Guarded([this] { FMatrixView->FitGrid(); }));
+    connect(HandTool1, &QAction::triggered, this, Guarded([this] {
+                rgCellTypes->SetItemIndex(CellTypeIndexOf(TCellTool::Hand()));
+                rgCellTypesClick();
+            }));
     connect(GridLines1, &QAction::triggered, this, Guarded(this, &TForm2::GridLines1Click));
     connect(ExportPicture1, &QAction::triggered, this, Guarded(this, &TForm2::ExportPicture1Click));
     connect(ExportStatistics1, &QAction::triggered, this,

@@ -99,6 +99,19 @@ void TMatrixScrollArea::SetPanKeyHeld(bool Held) {
         FPannedWithKey = false;
 }
 
+void TMatrixScrollArea::SetHandTool(bool Chosen) {
+    FHandTool = Chosen;
+    if (!FPanning)
+        RestoreCursor();
+}
+
+void TMatrixScrollArea::RestoreCursor() {
+    if (FHandTool)
+        FPanelWidget->setCursor(Qt::OpenHandCursor);
+    else
+        FPanelWidget->unsetCursor();
+}
+
 void TMatrixScrollArea::wheelEvent(QWheelEvent* Event) {
     if (!Event->modifiers().testFlag(Qt::ControlModifier)) {
         QScrollArea::wheelEvent(Event);
@@ -126,7 +139,7 @@ bool TMatrixScrollArea::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(Event);
         if (mouse->button() == Qt::MiddleButton ||
-            (mouse->button() == Qt::LeftButton && FPanKeyHeld)) {
+            (mouse->button() == Qt::LeftButton && (FPanKeyHeld || FHandTool))) {
             FPannedWithKey = FPannedWithKey || FPanKeyHeld;
             return StartPan(mouse->globalPosition().toPoint());
         }
@@ -145,7 +158,7 @@ bool TMatrixScrollArea::eventFilter(QObject* Watched, QEvent* Event) {
         if (!FPanning)
             return false;
         FPanning = false;
-        FPanelWidget->unsetCursor();
+        RestoreCursor();
         return true;
     default:
         return QScrollArea::eventFilter(Watched, Event);

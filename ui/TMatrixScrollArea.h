@@ -9,8 +9,8 @@ class TMatrixPanelWidget;
 // around the point under the mouse, ZoomIn and ZoomOut step through a ladder
 // of zoom factors around the view's centre, FitGrid shows the whole picture.
 // A drag with the middle button, or with the left button while the pan key
-// (Space) is held, moves the picture; the scroll bars follow. Those drags
-// never reach the panel, so they draw nothing.
+// (Space) is held or the Hand tool is chosen, moves the picture; the scroll
+// bars follow. Those drags never reach the panel, so they draw nothing.
 class TMatrixScrollArea : public QScrollArea {
 public:
     explicit TMatrixScrollArea(QWidget* Parent);
@@ -33,6 +33,8 @@ public:
     // field), and learns afterwards whether it served a pan.
     void SetPanKeyHeld(bool Held);
     bool PannedWithKey() const { return FPannedWithKey; }
+    // While the Hand tool is chosen, every drag with the left button pans.
+    void SetHandTool(bool Chosen);
 
     static constexpr double MinZoom = 1.0 / 64;
     static constexpr double MaxZoom = 32;
@@ -44,10 +46,12 @@ protected:
 
 private:
     bool StartPan(QPoint GlobalPosition);
+    void RestoreCursor();
     void StepZoom(int Steps, QPoint Anchor);
 
     TMatrixPanelWidget* FPanelWidget = nullptr;
     bool FPanKeyHeld = false;
+    bool FHandTool = false;
     bool FPannedWithKey = false;
     bool FPanning = false;
     QPoint FPanStart;

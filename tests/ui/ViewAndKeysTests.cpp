@@ -1,3 +1,4 @@
+#include "CellTypeTools.h"
 #include "Main.h"
 #include "TApplication.h"
 #include "TMatrixManager.h"
@@ -36,6 +37,7 @@ private slots:
     void clickHitsTheCellDrawnAtEveryZoom();
     void ctrlWheelZoomsAroundTheCursor();
     void dragsWithMiddleButtonOrSpacePanAndDrawNothing();
+    void keyHChoosesTheHandWhoseDragsPanAndChangeNothing();
     void gridLinesOffFillsEveryCellAndOnIsTheUsualPicture();
     void gridLinesStayOnePixelAtEveryZoomAndGoBelowThreePixels_data();
     void gridLinesStayOnePixelAtEveryZoomAndGoBelowThreePixels();
@@ -181,6 +183,35 @@ void TViewAndKeysTests::dragsWithMiddleButtonOrSpacePanAndDrawNothing() {
     QCOMPARE(view.horizontalScrollBar()->value(), scrolled + 20);
     QCOMPARE(window->CurrentManager()->ActivePixelsCount(), 0);
     // The Space that served a pan made no move.
+    QCOMPARE(window->Statistics().Generation(), 0);
+}
+
+void TViewAndKeysTests::keyHChoosesTheHandWhoseDragsPanAndChangeNothing() {
+    TTemporaryCurrentDirectory folder;
+    const auto window = StartWindow();
+    Trigger(*window, "ZoomIn1");
+    Trigger(*window, "ZoomIn1");
+    TMatrixPanelWidget& widget = PanelWidget(*window);
+    TMatrixScrollArea& view = View(*window);
+    const int scrolled = view.horizontalScrollBar()->value();
+    const std::string cells = window->CurrentManager()->PixelsMatrix();
+
+    widget.setFocus();
+    QTest::keyClick(&widget, Qt::Key_H);
+    QCOMPARE(window->findChild<TRadioGroup*>(QStringLiteral("rgCellTypes"))->ItemIndex(),
+             CellTypeIndexOf(TCellTool::Hand()));
+    QCOMPARE(widget.cursor().shape(), Qt::OpenHandCursor);
+    for (const int x : {400, 430}) {
+        QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, 300));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(x - 30, 290),
+                         widget.mapToGlobal(QPointF(x - 30, 290)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&widget, &drag);
+        QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(x - 30, 290));
+    }
+    QCOMPARE(view.horizontalScrollBar()->value(), scrolled + 60);
+    QCOMPARE(widget.cursor().shape(), Qt::OpenHandCursor);
+    QCOMPARE(window->CurrentManager()->PixelsMatrix(), cells);
     QCOMPARE(window->Statistics().Generation(), 0);
 }
 
