@@ -1,5 +1,6 @@
 #include "TMatrixPanel.h"
 
+#include "CellColors.h"
 #include "CellLine.h"
 #include "EngineLimits.h"
 #include "TMatrixManager.h"
@@ -10,11 +11,11 @@
 #include <cstring>
 
 namespace {
-constexpr TRgb EmptyColor = RgbOf(clWhite);
-constexpr TRgb CenterLineColor = RgbOf(0xC8FAC8);
-constexpr TRgb CenterCrossingColor = RgbOf(0xC8C8FA);
-constexpr TRgb ActiveColor = RgbOf(clGreen);
-constexpr TRgb WallColor = RgbOf(clGray);
+constexpr TRgb EmptyColor = PictureColors.Empty;
+constexpr TRgb CenterLineColor = PictureColors.CenterLine;
+constexpr TRgb CenterCrossingColor = PictureColors.CenterCrossing;
+constexpr TRgb ActiveColor = PictureColors.Active;
+constexpr TRgb WallColor = PictureColors.Wall;
 
 // The middle line of an odd number of lines; an even number has none.
 bool IsCenterLine(int Index, int Count) {

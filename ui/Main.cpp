@@ -8,6 +8,7 @@
 #include "MoveBackReason.h"
 #include "PatternFormats.h"
 #include "SampleLibraries.h"
+#include "ScreenLook.h"
 #include "TApplication.h"
 #include "TDesignScale.h"
 #include "TEditCommands.h"
@@ -94,6 +95,10 @@ void TForm2::SetFileDialogs(std::unique_ptr<TFileDialogs> Dialogs) {
 }
 
 void TForm2::FormCreate() {
+    // The look is settled before any control takes its palette.
+    FDarkLook = DesktopIsDark();
+    if (FDarkLook)
+        ApplyDarkLook();
     const TDesignScale scale = ScreenScale();
     setWindowTitle(QStringLiteral("Ostrevan Tesserine"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -105,6 +110,7 @@ void TForm2::FormCreate() {
     CreateControls(scale);
     ConnectCommands();
     CreateViewCommands();
+    FMatrixPanelWidget->SetScreenColors(ChosenScreenColors(FDarkLook));
     CreateEditCommands();
     CreateRecordingCommands();
     setAcceptDrops(true);

@@ -255,6 +255,7 @@ private:
     void UpdateMenuKeys();
     void TranslateViewTexts(const TLanguageTable& Table);
     void GridLines1Click();
+    void Colors1Click();
     void ExportPicture1Click();
     void ExportStatistics1Click();
     void RunFor1Click();
@@ -310,6 +311,7 @@ private:
     QString FLastVideoFileName;
     // A short save shows no dialog at all.
     int FSaveProgressDelayMs = 500;
+    bool FDarkLook = false;
     // The models whose dropped history the status bar has told of.
     std::set<const TMatrixManager*> FModelsWithDroppedHistory;
     bool FRunLoopActive = false;
@@ -333,6 +335,7 @@ private:
     QAction* ZoomOut1 = nullptr;
     QAction* FitGrid1 = nullptr;
     QAction* HandTool1 = nullptr;
+    QAction* Colors1 = nullptr;
     QAction* GridLines1 = nullptr;
     QAction* Population1 = nullptr;
     QAction* ExportPicture1 = nullptr;

@@ -3,7 +3,9 @@
 #include "CellTypeTools.h"
 #include "NewAction.h"
 #include "PngPicture.h"
+#include "ScreenLook.h"
 #include "TApplication.h"
+#include "TColorsDialog.h"
 #include "TEditCommands.h"
 #include "TLanguageTable.h"
 #include "TMatrixPanelWidget.h"
@@ -65,6 +67,7 @@ void TForm2::CreateViewCommands() {
     // grid still while the view moves.
     HandTool1 = NewAction(QStringLiteral("Hand Tool"), QStringLiteral("HandTool1"), this);
     HandTool1->setShortcut(QKeySequence(Qt::Key_H));
+    Colors1 = NewAction(QStringLiteral("Colors..."), QStringLiteral("Colors1"), this);
     GridLines1 = NewAction(QStringLiteral("Grid Lines"), QStringLiteral("GridLines1"), this);
     GridLines1->setCheckable(true);
     GridLines1->setChecked(true);
@@ -84,7 +87,7 @@ void TForm2::CreateViewCommands() {
     File1->insertSeparator(Copy1);
     View1->insertActions(Language1->menuAction(), {ZoomIn1, ZoomOut1, FitGrid1, HandTool1});
     View1->insertSeparator(Language1->menuAction());
-    View1->insertActions(Language1->menuAction(), {GridLines1, Population1});
+    View1->insertActions(Language1->menuAction(), {GridLines1, Colors1, Population1});
     View1->insertSeparator(Language1->menuAction());
 
     connect(ZoomIn1, &QAction::triggered, this, Guarded([this] { FMatrixView->ZoomIn(); }));
@@ -95,6 +98,7 @@ void TForm2::CreateViewCommands() {
                 rgCellTypesClick();
             }));
     connect(GridLines1, &QAction::triggered, this, Guarded(this, &TForm2::GridLines1Click));
+    connect(Colors1, &QAction::triggered, this, Guarded(this, &TForm2::Colors1Click));
     connect(ExportPicture1, &QAction::triggered, this, Guarded(this, &TForm2::ExportPicture1Click));
     connect(ExportStatistics1, &QAction::triggered, this,
             Guarded(this, &TForm2::ExportStatistics1Click));
@@ -278,6 +282,21 @@ void TForm2::TranslateViewTexts(const TLanguageTable& Table) {
     ShowRecordingStatus();
     UpdateMenuKeys();
     ShowPopulation(true);
+}
+
+// The colours are the screen's only: pictures, GIF animations and videos keep
+// the picture's own. Colours equal to the look's standard ones are not kept,
+// so that a change of the desktop's look changes them too.
+void TForm2::Colors1Click() {
+    const TCellColors standard = StandardScreenColors(FDarkLook);
+    TColorsDialog dialog(
+        FMatrixPanelWidget->ScreenColors(), standard,
+        [this](const QString& Text) { return Translated(Text); }, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TCellColors chosen = dialog.Colors();
+    KeepScreenColors(chosen == standard ? std::nullopt : std::optional(chosen));
+    FMatrixPanelWidget->SetScreenColors(chosen);
 }
 
 void TForm2::GridLines1Click() {

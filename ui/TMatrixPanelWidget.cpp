@@ -97,7 +97,7 @@ void TMatrixPanelWidget::paintEvent(QPaintEvent* Event) {
     // Framed cells of one or two pixels leave a black picture.
     const bool pictureShowsCells =
         !FPanel.GridLines() || FPanel.Manager()->PixelSize() >= MinFramedCell;
-    if (FZoom != 1.0 || !pictureShowsCells) {
+    if (FZoom != 1.0 || !pictureShowsCells || FScreenColors != PictureColors) {
         QPainter painter(this);
         PaintCells(painter, Event->rect() & rect());
         return;
@@ -148,17 +148,24 @@ void TMatrixPanelWidget::PaintCells(QPainter& Painter, const QRect& Exposed) {
         std::uint8_t* target = part.scanLine(y);
         const TCellPixel row = rows[std::size_t(y)];
         if (row.Frame) {
-            std::memset(target, 0, std::size_t(Exposed.width()) * BytesPerPixel);
+            for (int x = 0; x < Exposed.width(); ++x, target += BytesPerPixel) {
+                target[0] = FScreenColors.GridLine.Red;
+                target[1] = FScreenColors.GridLine.Green;
+                target[2] = FScreenColors.GridLine.Blue;
+            }
             continue;
         }
         int colouredCell = -1;
         TRgb colour{};
         for (const TCellPixel column : columns) {
             if (column.Frame) {
-                target[0] = target[1] = target[2] = 0;
+                target[0] = FScreenColors.GridLine.Red;
+                target[1] = FScreenColors.GridLine.Green;
+                target[2] = FScreenColors.GridLine.Blue;
             } else {
                 if (column.Cell != colouredCell) {
-                    colour = FPanel.CellColor(row.Cell, column.Cell);
+                    colour = FScreenColors.Translated(FPanel.CellColor(row.Cell, column.Cell),
+                                                      PictureColors);
                     colouredCell = column.Cell;
                 }
                 target[0] = colour.Red;
@@ -169,6 +176,11 @@ void TMatrixPanelWidget::PaintCells(QPainter& Painter, const QRect& Exposed) {
         }
     }
     Painter.drawImage(Exposed.topLeft(), part);
+}
+
+void TMatrixPanelWidget::SetScreenColors(const TCellColors& Colors) {
+    FScreenColors = Colors;
+    update();
 }
 
 void TMatrixPanelWidget::PaintTooLargeNotice() {

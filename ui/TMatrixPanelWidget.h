@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellColors.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +51,10 @@ public:
     bool Forwarding() const { return FForwarding; }
 
     double Zoom() const { return FZoom; }
+    // The colours the grid is shown in. The picture itself, which the
+    // program exports, keeps PictureColors.
+    void SetScreenColors(const TCellColors& Colors);
+    const TCellColors& ScreenColors() const { return FScreenColors; }
     void SetZoom(double Value);
     QSize PictureSize() const;
     // The picture pixel that the widget's point shows.
@@ -77,6 +83,7 @@ private:
     std::function<void()> FOnMoveToolUsed;
     std::function<void(QPoint)> FOnHover;
     double FZoom = 1.0;
+    TCellColors FScreenColors = PictureColors;
     bool FForwarding = false;
     std::function<void(bool)> FOnStroke;
     bool FStroke = false;

@@ -1,6 +1,7 @@
 #include "CellTypeTools.h"
 #include "Main.h"
 #include "TApplication.h"
+#include "TColorsDialog.h"
 #include "TMatrixManager.h"
 #include "TMatrixPanelWidget.h"
 #include "TMatrixScrollArea.h"
@@ -8,10 +9,12 @@
 #include "TPopulationChart.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
+#include "UserSettings.h"
 #include "WindowTestKit.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QColorDialog>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
@@ -21,8 +24,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -38,6 +43,8 @@ private slots:
     void ctrlWheelZoomsAroundTheCursor();
     void dragsWithMiddleButtonOrSpacePanAndDrawNothing();
     void keyHChoosesTheHandWhoseDragsPanAndChangeNothing();
+    void chosenColorsShowOnScreenOnlyAndStayForTheNextRun();
+    void aDarkDesktopGivesADarkWindowAndGrid();
     void gridLinesOffFillsEveryCellAndOnIsTheUsualPicture();
     void gridLinesStayOnePixelAtEveryZoomAndGoBelowThreePixels_data();
     void gridLinesStayOnePixelAtEveryZoomAndGoBelowThreePixels();
@@ -428,6 +435,63 @@ void TViewAndKeysTests::exportedPictureIsThePanelsPicture() {
     QCOMPARE(image.size(), QSize(490, 490));
     QCOMPARE(image.pixelColor(10, 10), QColor(0, 128, 0));
     QCOMPARE(ImageBytes(image), ImageBytes(PanelWidget(*window).grab().toImage()));
+}
+
+void TViewAndKeysTests::chosenColorsShowOnScreenOnlyAndStayForTheNextRun() {
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    auto window = StartWindow(&dialogs);
+    window->CurrentManager()->SetCellCode(1, 1, ccActive);
+    Trigger(*window, "GridLines1");
+    const QColor red(200, 30, 40);
+    bool chooserOpened = false;
+    TModalWatcher watcher([&](QWidget& Dialog) {
+        if (auto* chooser = qobject_cast<QColorDialog*>(&Dialog)) {
+            chooser->setCurrentColor(red);
+            chooser->accept();
+        } else if (auto* colors = dynamic_cast<TColorsDialog*>(&Dialog)) {
+            if (colors->Colors().Active == TRgb{200, 30, 40})
+                colors->accept();
+            else if (!std::exchange(chooserOpened, true))
+                QMetaObject::invokeMethod(
+                    colors->findChild<QPushButton*>(QStringLiteral("btnActiveColor")),
+                    &QPushButton::click, Qt::QueuedConnection);
+        }
+    });
+    Trigger(*window, "Colors1");
+    QCOMPARE(PanelWidget(*window).grab().toImage().pixelColor(10, 10), red);
+
+    // Pictures keep the standard colours.
+    dialogs->Answers.push_back(folder.FilePath(QStringLiteral("picture.png")));
+    Trigger(*window, "ExportPicture1");
+    QCOMPARE(QImage(folder.FilePath(QStringLiteral("picture.png"))).pixelColor(10, 10),
+             QColor(0, 128, 0));
+
+    // The next run shows the chosen colours, without clearing the settings.
+    window.reset();
+    window = std::make_unique<TForm2>();
+    window->show();
+    window->CurrentManager()->SetCellCode(1, 1, ccActive);
+    Trigger(*window, "GridLines1");
+    QCOMPARE(PanelWidget(*window).grab().toImage().pixelColor(10, 10), red);
+}
+
+void TViewAndKeysTests::aDarkDesktopGivesADarkWindowAndGrid() {
+    TTemporaryCurrentDirectory folder;
+    const QPalette lightPalette = QApplication::palette();
+    const QString lightStyle = QApplication::style()->name();
+    qputenv("GTK_THEME", "Adwaita:dark");
+    StartWindow().reset();
+    UserSettings().remove(QStringLiteral("Look"));
+    const auto window = std::make_unique<TForm2>();
+    window->show();
+    qunsetenv("GTK_THEME");
+    const bool darkWindow = QApplication::palette().color(QPalette::Window).lightness() < 128;
+    const QColor empty = PanelWidget(*window).grab().toImage().pixelColor(15, 15);
+    QApplication::setStyle(lightStyle);
+    QApplication::setPalette(lightPalette);
+    QVERIFY(darkWindow);
+    QVERIFY(empty.lightness() < 64);
 }
 
 void TViewAndKeysTests::keysRunTheSimulationCommands_data() {

@@ -89,6 +89,8 @@ std::unique_ptr<TForm2> StartWindow(TScriptedFileDialogs** Dialogs) {
     static const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     ForgetUserSettings();
+    // The tests' pictures are those of the light look, whatever the desktop's.
+    UserSettings().setValue(QStringLiteral("Look"), QStringLiteral("light"));
     auto window = std::make_unique<TForm2>();
     auto scripted = std::make_unique<TScriptedFileDialogs>();
     if (Dialogs)
