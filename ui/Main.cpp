@@ -156,6 +156,8 @@ void TForm2::LoadLibraries() {
         std::string caption = model->Caption();
         FLibraries.Tesserine.Add(std::move(caption), std::move(model));
     }
+    FEvolutionSamples = FLibraries.Evolution.Count();
+    FGameOfLifeSamples = FLibraries.GameOfLife.Count();
     lbTesserineList->Reload();
     lbEvolutionList->Reload();
     lbGameOfLifeList->Reload();

@@ -139,6 +139,7 @@ private:
     // oldest moves, so that Back goes no further.
     void ReportDroppedHistory();
     void HighlightShownModel();
+    void SortSamplesByShownCaption();
     void HideNameItem();
 
     // Model commands.
@@ -286,6 +287,10 @@ private:
 
     TPropertyInspector* FInspector = nullptr;
     QString FLanguageFile;
+    // How many models of the lists are samples, which stand sorted by their
+    // captions as shown before the models opened later.
+    int FEvolutionSamples = 0;
+    int FGameOfLifeSamples = 0;
     TQtTranslations FQtTranslations;
     TMatrixPanel FMatrixPanel;
     bool FRunning = false;

@@ -8,6 +8,7 @@
 #include "TApplication.h"
 #include "TButtonGroup.h"
 #include "TLanguageTable.h"
+#include "TModelList.h"
 #include "TModelListBox.h"
 #include "TPropertyInspector.h"
 #include "TRadioGroup.h"
@@ -15,8 +16,10 @@
 #include "UserLocale.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -26,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 QStringList ToQStringList(const std::vector<std::string>& Lines) {
@@ -140,6 +144,7 @@ void TForm2::ApplyLanguage(const QString& FileName) {
     TranslateInterface(table);
     FillComments(FileName);
     FLanguageFile = FileName;
+    SortSamplesByShownCaption();
     // Errors, the inspector's values and key names are looked up in the
     // language chosen each time they are shown, not turned from the texts
     // shown before.
@@ -199,6 +204,33 @@ void TForm2::TranslateInterface(const TLanguageTable& Table) {
     FFasterCaption = Table.Translate(FFasterCaption);
     TranslateAboutBox(*AboutBox, Table);
     TranslateViewTexts(Table);
+}
+
+// In the language's own alphabetical order; the Tesserine list keeps the
+// order of its tags. Moving one entry at a time keeps equal captions in the
+// order they had.
+void TForm2::SortSamplesByShownCaption() {
+    const QCollator collator{QLocale(LanguageCodeOfFile(FLanguageFile))};
+    for (const auto& [box, samples] : {std::pair{lbEvolutionList, FEvolutionSamples},
+                                       std::pair{lbGameOfLifeList, FGameOfLifeSamples}}) {
+        TModelList& models = box->Models();
+        const int count = std::min(samples, models.Count());
+        const auto shown = [&models](int Index) { return ToQString(models.Item(Index).Text); };
+        bool moved = false;
+        for (int place = 0; place < count; ++place) {
+            int first = place;
+            for (int index = place + 1; index < count; ++index)
+                if (collator.compare(shown(index), shown(first)) < 0)
+                    first = index;
+            if (first != place) {
+                models.Move(first, place);
+                moved = true;
+            }
+        }
+        if (moved)
+            box->Reload();
+    }
+    HighlightShownModel();
 }
 
 void TForm2::FillComments(const QString& FileName) {

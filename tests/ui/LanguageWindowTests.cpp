@@ -124,6 +124,7 @@ private slots:
     void init();
     void SwitchingLanguagesRestoresEveryText();
     void CommentsFollowLanguage();
+    void SamplesStandInTheOrderOfTheirShownCaptions();
     void FileDialogFiltersFollowLanguage();
     void ClosingShowsTheModelAskedAboutInTheLanguage();
     void ErrorsAndInspectorValuesFollowLanguage();
@@ -142,6 +143,33 @@ private slots:
 void TLanguageWindowTests::init() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         qunsetenv(name);
+}
+
+// A model opened later stays after the samples, wherever its caption sorts.
+void TLanguageWindowTests::SamplesStandInTheOrderOfTheirShownCaptions() {
+    TTemporaryCurrentDirectory folder;
+    CopyLanguageFilesHere();
+    for (const char* caption : {"Chambers", "Eastward Drift", "Glider Gun"})
+        WriteSampleModel(folder.FilePath(QStringLiteral("GameOfLife/%1.gl").arg(caption)),
+                         TModelKind::GameOfLife, caption);
+    WriteSampleModel(folder.FilePath("Arena.gl"), TModelKind::GameOfLife, "Arena");
+    const auto window = StartWindow();
+    window->OpenFiles({folder.FilePath("Arena.gl")});
+    const auto listed = [&window] {
+        QStringList texts;
+        AppendListTexts(*Child<QListWidget>(*window, "lbGameOfLifeList"), texts);
+        return texts;
+    };
+
+    ChooseLanguage(*window, "English");
+    QCOMPARE(listed(), (QStringList{"Chambers", "Eastward Drift", "Glider Gun", "Arena"}));
+    ChooseLanguage(*window, "Deutsch");
+    QCOMPARE(listed(), (QStringList{"Drift nach Osten", "Gleiterkanone", "Kammern", "Arena"}));
+    ChooseLanguage(*window, "Russisch");
+    QCOMPARE(listed(), (QStringList{"Дрейф на восток", "Камеры", "Планерное ружьё", "Арена"}));
+    ChooseLanguage(*window, "Английский");
+    QCOMPARE(listed(), (QStringList{"Chambers", "Eastward Drift", "Glider Gun", "Arena"}));
+    QCOMPARE(window->CurrentManager()->Caption(), "Arena");
 }
 
 void TLanguageWindowTests::SwitchingLanguagesRestoresEveryText() {
