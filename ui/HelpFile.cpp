@@ -22,8 +22,8 @@ bool XdgMimeNamesHtmlViewer() {
     if (xdgMime.isEmpty())
         return false;
     QProcess query;
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
-                          QStringLiteral("text/html")});
+    query.start(xdgMime,
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
     if (!query.waitForFinished(XdgMimeTimeoutMilliseconds)) {
         query.kill();
         query.waitForFinished();
@@ -34,9 +34,12 @@ bool XdgMimeNamesHtmlViewer() {
 } // namespace
 
 QString HelpFileName(const QString& LanguageFile) {
-    return LanguageFile.toLower() == QLatin1String("russian.lng")
-               ? QStringLiteral("TesserineRu.html")
-               : QStringLiteral("Tesserine.html");
+    const QString language = LanguageFile.toLower();
+    if (language == QLatin1String("russian.lng"))
+        return QStringLiteral("TesserineRu.html");
+    if (language == QLatin1String("deutsch.lng"))
+        return QStringLiteral("TesserineDe.html");
+    return QStringLiteral("Tesserine.html");
 }
 
 bool DesktopHasHtmlViewer() {
@@ -55,8 +58,9 @@ void OpenHelp(const QString& LanguageFile, THelpViewer& Fallback) {
         return;
     }
     if (!QFileInfo(path).isFile())
-        throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". No such file or directory")
-                                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))
+                .toStdString());
     Fallback.ShowPage(path);
 }

@@ -27,7 +27,7 @@ expect_file() {
 
 expect_file bin/tesserine
 expect_file bin/tesserine-cli
-for data in Deutsch.lng Russian.lng Tesserine.html TesserineRu.html help/MainWindow.png \
+for data in Deutsch.lng Russian.lng Tesserine.html TesserineDe.html TesserineRu.html help/MainWindow.png \
   Tesserine/Cross.tsn; do
   expect_file "share/tesserine/$data"
 done

@@ -288,7 +288,7 @@ void TLanguageTests::HelpFollowsLanguage_data() {
     QTest::newRow("Russian in other case") << "rUSSIAN.LNG"
                                            << "TesserineRu.html";
     QTest::newRow("German") << "Deutsch.lng"
-                            << "Tesserine.html";
+                            << "TesserineDe.html";
     QTest::newRow("English") << "English.lng"
                              << "Tesserine.html";
     QTest::newRow("none applied") << ""
