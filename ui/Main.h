@@ -153,7 +153,10 @@ private:
     void ShowNewModel(std::unique_ptr<TMatrixManager> Model);
     void NameByFileWhereCaptionsCollide(const TMatrixManager& Model, const std::string& FileName);
     void Save1Click();
-    bool SaveShownModel();
+    void SaveAs1Click();
+    // Proposes the model's caption, or with InItsFile the file it was last
+    // opened from or saved to.
+    bool SaveShownModel(bool InItsFile = false);
     void lbTesserineListClick();
     void lbEvolutionListClick();
     void lbGameOfLifeListClick();
@@ -291,6 +294,8 @@ private:
     // captions as shown before the models opened later.
     int FEvolutionSamples = 0;
     int FGameOfLifeSamples = 0;
+    // The file each model was last opened from or saved to.
+    std::map<const TMatrixManager*, QString> FModelFiles;
     TQtTranslations FQtTranslations;
     TMatrixPanel FMatrixPanel;
     bool FRunning = false;
@@ -381,6 +386,7 @@ private:
     QAction* GameOfLife1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
     QAction* AddtoGIF1 = nullptr;
     QAction* BeginAnimation1 = nullptr;
     QAction* SavetoGIF1 = nullptr;

@@ -11,6 +11,8 @@
 #include "TRecentFiles.h"
 #include "TextConversion.h"
 
+#include <QFileInfo>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -83,6 +85,7 @@ void TForm2::OpenFile(const std::string& FileName) {
     try {
         ReadFileAsOpened(FileName);
         FRecentFiles->Add(ToQString(FileName));
+        FModelFiles[CurrentManager()] = QFileInfo(ToQString(FileName)).absoluteFilePath();
     } catch (const std::exception& error) {
         FInspector->SetInspected(CurrentManager());
         const std::string fullName =
@@ -158,18 +161,27 @@ void TForm2::Save1Click() {
     SaveShownModel();
 }
 
+// Starts where the model's file is, so that it is written over or saved
+// beside it without looking for its folder.
+void TForm2::SaveAs1Click() {
+    SaveShownModel(true);
+}
+
 // Tells whether the model was saved; a saved model has no unsaved edits.
-bool TForm2::SaveShownModel() {
+bool TForm2::SaveShownModel(bool InItsFile) {
     const TMatrixManager& model = *CurrentManager();
     const TSaveDialogTexts texts = SaveDialogTextsOf(KindOf(model));
     SaveDialog1.Filter = TranslatedFilter(ToQString(texts.Filter));
     SaveDialog1.DefaultExt = ToQString(texts.DefaultExt);
-    SaveDialog1.FileName = ToQString(model.Caption());
+    const auto file = FModelFiles.find(&model);
+    SaveDialog1.FileName =
+        InItsFile && file != FModelFiles.end() ? file->second : ToQString(model.Caption());
     if (!FFileDialogs->ExecuteSave(this, SaveDialog1))
         return false;
     SaveOpenedModel(model, ToStdString(SaveDialog1.FileName));
     FEditedModels.erase(&model);
     FRecentFiles->Add(SaveDialog1.FileName);
+    FModelFiles[&model] = QFileInfo(SaveDialog1.FileName).absoluteFilePath();
     return true;
 }
 

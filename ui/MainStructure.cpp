@@ -60,6 +60,8 @@ void TForm2::CreateActions() {
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Save1 = Named(new QAction(QStringLiteral("Save..."), this), QStringLiteral("Save1"));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1 = Named(new QAction(QStringLiteral("Save As..."), this), QStringLiteral("SaveAs1"));
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddtoGIF1 = Named(new QAction(QStringLiteral("Add to GIF"), this), QStringLiteral("AddtoGIF1"));
     BeginAnimation1 = Named(new QAction(QStringLiteral("BeginAnimation"), this),
                             QStringLiteral("BeginAnimation1"));
@@ -96,7 +98,7 @@ void TForm2::CreateMenus() {
     File1->addAction(Open1);
     OpenRecent1 =
         Named(File1->addMenu(QStringLiteral("Open Recent")), QStringLiteral("OpenRecent1"));
-    File1->addAction(Save1);
+    File1->addActions({Save1, SaveAs1});
     File1->addSeparator();
     File1->addActions({AddtoGIF1, BeginAnimation1, SavetoGIF1});
     File1->addSeparator();
@@ -255,6 +257,7 @@ void TForm2::ConnectCommands() {
     connect(GameOfLife1, &QAction::triggered, this, Guarded(this, &TForm2::GameOfLife1Click));
     connect(Open1, &QAction::triggered, this, Guarded(this, &TForm2::Open1Click));
     connect(Save1, &QAction::triggered, this, Guarded(this, &TForm2::Save1Click));
+    connect(SaveAs1, &QAction::triggered, this, Guarded(this, &TForm2::SaveAs1Click));
     connect(AddtoGIF1, &QAction::triggered, this, Guarded(this, &TForm2::AddtoGIF1Click));
     connect(BeginAnimation1, &QAction::triggered, this,
             Guarded(this, &TForm2::BeginAnimation1Click));

@@ -51,6 +51,7 @@ private slots:
     void openRecentListsTheLastFilesAndOpensThem();
     void saveModel_data();
     void saveModel();
+    void saveAsStartsAtTheModelsFile();
     void cancelledDialogsChangeNothing();
     void unreadableFileShowsAnErrorBox_data();
     void unreadableFileShowsAnErrorBox();
@@ -465,6 +466,33 @@ void TMainWindowTests::saveModel() {
     LoadModelFile(*read, ToStdString(fileName));
     QCOMPARE(read->Caption(), model->Caption());
     QCOMPARE(read->PixelsMatrix(), model->PixelsMatrix());
+}
+
+// Save... proposes the caption; Save As... the file the model was opened from,
+// and after a save the file saved to.
+void TMainWindowTests::saveAsStartsAtTheModelsFile() {
+    TTemporaryCurrentDirectory folder;
+    TScriptedFileDialogs* dialogs = nullptr;
+    const auto window = StartWindow(&dialogs);
+    const QString opened = folder.FilePath("opened.gl");
+    WriteSampleModel(opened, TModelKind::GameOfLife, "Opened");
+    window->OpenFiles({opened});
+    TMatrixManager* model = window->CurrentManager();
+
+    dialogs->Answers.push_back(std::nullopt);
+    Trigger(*window, "Save1");
+    QCOMPARE(dialogs->LastShown.FileName, QStringLiteral("Opened"));
+    dialogs->Answers.push_back(std::nullopt);
+    Trigger(*window, "SaveAs1");
+    QCOMPARE(dialogs->LastShown.FileName, opened);
+
+    const QString saved = folder.FilePath("saved.gl");
+    dialogs->Answers.push_back(saved);
+    Trigger(*window, "SaveAs1");
+    dialogs->Answers.push_back(std::nullopt);
+    Trigger(*window, "SaveAs1");
+    QCOMPARE(dialogs->LastShown.FileName, saved);
+    QCOMPARE(window->CurrentManager(), model);
 }
 
 void TMainWindowTests::cancelledDialogsChangeNothing() {
