@@ -85,8 +85,8 @@ private:
     template <typename TAddPlain, typename TAddCompact>
     std::int32_t AddCoded(bool Transparent, const TAddPlain& AddPlain,
                           const TAddCompact& AddCompact);
-    // The frame's extensions. TakePicture makes the frame's image and
-    // returns the index of its bottom left pixel.
+    // Adds a plain frame with its extensions: TakePicture makes the frame's
+    // image and returns the index of its bottom left pixel.
     template <typename TTakePicture>
     void AddFrame(TGIFImage& Image, bool Transparent, std::uint16_t DelayMs,
                   const TTakePicture& TakePicture);
