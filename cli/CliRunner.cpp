@@ -77,6 +77,9 @@ std::unique_ptr<TVideoWriter> BeginVideo(const TCliOptions& Options, TMatrixMana
 
 void RunCli(const TCliOptions& Options, std::ostream& Output) {
     TMatrixPanel panel;
+    // Pictures are painted only for what reads them (a video, a PNG): a GIF
+    // recording paints its frames from the cells.
+    panel.SetPaintingDeferred(true);
     TGifSession gif(panel);
     gif.SetCompact(Options.Compact);
     if (Options.GifDelayMs)

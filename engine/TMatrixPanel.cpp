@@ -1,6 +1,6 @@
 #include "TMatrixPanel.h"
 
-#include "CellColors.h"
+#include "CellColours.h"
 #include "CellLine.h"
 #include "EngineLimits.h"
 #include "TMatrixManager.h"
@@ -10,18 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-constexpr TRgb EmptyColor = PictureColors.Empty;
-constexpr TRgb CenterLineColor = PictureColors.CenterLine;
-constexpr TRgb CenterCrossingColor = PictureColors.CenterCrossing;
-constexpr TRgb ActiveColor = PictureColors.Active;
-constexpr TRgb WallColor = PictureColors.Wall;
-
-// The middle line of an odd number of lines; an even number has none.
-bool IsCenterLine(int Index, int Count) {
-    return Index == Count - 1 - Index;
-}
-} // namespace
+using CellColours::IsCenterLine;
 
 TMatrixPanel::TMatrixPanel()
     : FRedrawListener(std::make_shared<const std::function<void()>>([this] { DrawMatrix(); })) {}
@@ -50,26 +39,32 @@ void TMatrixPanel::RepaintPicture() {
     const std::int64_t height = std::int64_t(cellSize) * FManager->Rows();
     FPictureTooLarge = width * height > EngineLimits::MaxPicturePixels;
     FPictureStale = false;
+    FWidth = FPictureTooLarge ? 0 : int(width);
+    FHeight = FPictureTooLarge ? 0 : int(height);
     if (FPictureTooLarge) {
         FPicture.SetSize(0, 0);
+    } else if (FPaintingDeferred) {
+        FPictureStale = true;
     } else {
-        FPicture.SetSize(int(width), int(height));
-        if (FPaintingDeferred)
-            FPictureStale = true;
-        else
-            PaintGrid();
+        FPicture.SetSize(FWidth, FHeight);
+        PaintGrid();
     }
 }
 
 // The panel is never made const itself; only its readers see it so, and a
-// read is when a deferred picture must be painted.
+// read is when a deferred picture must be sized and painted.
 const TBitmap& TMatrixPanel::Picture() const {
     if (FPictureStale) {
         auto& self = const_cast<TMatrixPanel&>(*this);
         self.FPictureStale = false;
+        self.FPicture.SetSize(FWidth, FHeight);
         self.PaintGrid();
     }
     return FPicture;
+}
+
+TCellPicture TMatrixPanel::CellPicture() const {
+    return TCellPicture(FManager, FWidth, FHeight, FGridLines);
 }
 
 // Each cell is a square of PixelSize with a one-pixel black border (none
@@ -135,11 +130,11 @@ std::vector<std::uint8_t> TMatrixPanel::EmptyRowPixels(bool CenterRow) const {
     const bool tints = FManager->ShowCenterLines();
     for (int col = 0; col < columns; ++col) {
         const bool centerColumn = tints && IsCenterLine(col, columns);
-        TRgb background = EmptyColor;
+        TRgb background = CellColours::Empty;
         if (CenterRow && centerColumn)
-            background = CenterCrossingColor;
+            background = CellColours::CenterCrossing;
         else if (CenterRow || centerColumn)
-            background = CenterLineColor;
+            background = CellColours::CenterLine;
         PaintCellInterior(pixels.data(), col, background);
     }
     return pixels;
@@ -161,7 +156,7 @@ void TMatrixPanel::DrawGridRow(int Row, const std::vector<std::uint8_t>& EmptyRo
             const int bit = std::countr_zero(bits);
             const bool isWall = (wall[word] >> bit) & 1;
             PaintCellInterior(inner, word * TBitGrid::WordBits + bit,
-                              isWall ? WallColor : ActiveColor);
+                              isWall ? CellColours::Wall : CellColours::Active);
         }
     }
     if (const TTesserineBase* const* objects = grid.ObjectRow(Row)) {
@@ -190,22 +185,7 @@ void TMatrixPanel::PaintCellInterior(std::uint8_t* InnerRow, int Col, TRgb Color
 }
 
 TRgb TMatrixPanel::CellColor(int Row, int Col) const {
-    const TBitGrid& grid = FManager->Grid();
-    if (const TTesserineBase* const* objects = grid.ObjectRow(Row); objects && objects[Col])
-        return RgbOf(objects[Col]->GetColor());
-    const int word = Col / TBitGrid::WordBits;
-    const int bit = Col % TBitGrid::WordBits;
-    if ((grid.WallRow(Row)[word] >> bit) & 1)
-        return WallColor;
-    if ((grid.ActiveRow(Row)[word] >> bit) & 1)
-        return ActiveColor;
-    if (!FManager->ShowCenterLines())
-        return EmptyColor;
-    const bool centerRow = IsCenterLine(Row, FManager->Rows());
-    const bool centerColumn = IsCenterLine(Col, FManager->Columns());
-    if (centerRow && centerColumn)
-        return CenterCrossingColor;
-    return centerRow || centerColumn ? CenterLineColor : EmptyColor;
+    return CellColours::InsideOf(*FManager, Row, Col);
 }
 
 TPoint TMatrixPanel::CellAt(int X, int Y) const {
@@ -214,7 +194,7 @@ TPoint TMatrixPanel::CellAt(int X, int Y) const {
 }
 
 void TMatrixPanel::MatrixMouseDown(TMouseButton, TShiftState, int X, int Y) {
-    if (FManager == nullptr || !FCellType.ActsOnModel())
+    if (FManager == nullptr || FCellType == TCellTool::Select())
         return;
     const TPoint cell = CellAt(X, Y);
     FLastCell = cell;
@@ -235,7 +215,7 @@ void TMatrixPanel::MatrixMouseDown(TMouseButton, TShiftState, int X, int Y) {
 // is a move: a pointer that jumps further acts on nothing until it comes
 // back.
 void TMatrixPanel::MatrixMouseMove(TShiftState Shift, int X, int Y) {
-    if (FManager == nullptr || !Shift.Left || !FCellType.ActsOnModel())
+    if (FManager == nullptr || !Shift.Left || FCellType == TCellTool::Select())
         return;
     const TPoint cell = CellAt(X, Y);
     if (cell == FLastCell)

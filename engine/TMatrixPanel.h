@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBitmap.h"
+#include "TCellPicture.h"
 #include "TCellTool.h"
 #include "TLiveObject.h"
 
@@ -31,8 +32,8 @@ struct TShiftState {
 // on which the window refreshes its counters and records GIF frames. The toolkit widget that shows
 // the picture only forwards mouse positions (in picture pixels) and the held buttons.
 //
-// With painting deferred, a redraw only sizes the picture and the picture is
-// painted when it is next read, so redraws that nobody looks at (a fast run
+// With painting deferred, a redraw only notes the picture's size and the
+// picture is sized and painted when it is next read, so redraws that nobody looks at (a fast run
 // shown a few times a second) cost no painting; a reader, such as a GIF
 // recording that takes every redraw, still gets the picture of the grid as it
 // is then.
@@ -73,10 +74,15 @@ public:
     void MatrixMouseMove(TShiftState Shift, int X, int Y);
 
     // The control's size, equal to the picture's after DrawMatrix.
-    int Width() const { return FPicture.Width(); }
-    int Height() const { return FPicture.Height(); }
-    // Paints the picture first when a redraw left it unpainted.
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // Paints the picture first when a redraw left it unpainted; a deferred
+    // picture takes its memory only then.
     const TBitmap& Picture() const;
+    // The same picture as rows of colour numbers painted from the cells on
+    // demand, for readers that need no 24-bit pixels (a GIF recording). It
+    // reads the model shown, and holds while the model does not change.
+    TCellPicture CellPicture() const;
     TPoint LastCell() const { return FLastCell; }
     // The cell under a picture pixel (outside the grid for a pixel outside
     // the picture).
@@ -105,6 +111,9 @@ private:
     // every subscription at once.
     std::shared_ptr<const std::function<void()>> FRedrawListener;
     TBitmap FPicture;
+    // The picture's size, which a deferred picture has before it is sized.
+    int FWidth = 0;
+    int FHeight = 0;
     bool FPictureTooLarge = false;
     bool FPaintingDeferred = false;
     bool FPictureStale = false;

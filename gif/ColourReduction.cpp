@@ -74,20 +74,6 @@ std::uint32_t OctreeOrder(TRgb Colour) {
     return order;
 }
 
-// With at most 236 colours nothing is ever merged, so every leaf holds one
-// colour whatever its pixel count, and the octree gives the colours in its
-// depth-first order: sorting them gives the same palette without building
-// the tree for every frame.
-TOctreePalette PaletteOfScan(const TPictureScan& Scan) {
-    std::vector<TRgb> colours = Scan.Colours();
-    std::sort(colours.begin(), colours.end(), [](const TRgb& Left, const TRgb& Right) {
-        return OctreeOrder(Left) < OctreeOrder(Right);
-    });
-    TOctreePalette palette = PaletteOf(colours);
-    palette.HoldsEveryColour = true;
-    return palette;
-}
-
 TOctreePalette PaletteOfPixels(const TBitmap& Bitmap) {
     TColorQuantizer quantizer(MaxOctreeColours, OctreeDepth);
     Quantize(Bitmap, quantizer);
@@ -96,9 +82,22 @@ TOctreePalette PaletteOfPixels(const TBitmap& Bitmap) {
 
 } // namespace
 
+// With at most 236 colours nothing is ever merged, so every leaf holds one
+// colour whatever its pixel count, and the octree gives the colours in its
+// depth-first order: sorting them gives the same palette without building
+// the tree for every frame.
+TOctreePalette PaletteOfFewColours(std::vector<TRgb> Colours) {
+    std::sort(Colours.begin(), Colours.end(), [](const TRgb& Left, const TRgb& Right) {
+        return OctreeOrder(Left) < OctreeOrder(Right);
+    });
+    TOctreePalette palette = PaletteOf(Colours);
+    palette.HoldsEveryColour = true;
+    return palette;
+}
+
 TOctreePalette BuildSystemOctreePalette(const TBitmap& Bitmap) {
     TPictureScan scan;
-    return scan.Scan(Bitmap) ? PaletteOfScan(scan) : PaletteOfPixels(Bitmap);
+    return scan.Scan(Bitmap) ? PaletteOfFewColours(scan.Colours()) : PaletteOfPixels(Bitmap);
 }
 
 // A picture with at most 236 colours finds each of them exactly in its
@@ -111,7 +110,7 @@ TIndexedBitmap ReduceToPalette(const TBitmap& Bitmap, TReductionMethod, TDitherM
     result.Indices.resize(std::size_t(result.Width) * std::size_t(result.Height));
     TPictureScan scan;
     if (scan.Scan(Bitmap)) {
-        const TOctreePalette palette = PaletteOfScan(scan);
+        const TOctreePalette palette = PaletteOfFewColours(scan.Colours());
         result.Palette = palette.Entries;
         TColorLookup lookup(palette.Entries);
         std::array<std::uint8_t, TPictureScan::MaxColours> indexOfColour{};

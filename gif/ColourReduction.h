@@ -2,6 +2,8 @@
 
 #include "TIndexedBitmap.h"
 
+#include <vector>
+
 class TBitmap;
 enum class TReductionMethod;
 enum class TDitherMethod;
@@ -17,6 +19,9 @@ struct TOctreePalette {
 };
 
 TOctreePalette BuildSystemOctreePalette(const TBitmap& Bitmap);
+// The palette of a picture of these colours, each once, at most 236 of
+// them: what BuildSystemOctreePalette gives for such a picture.
+TOctreePalette PaletteOfFewColours(std::vector<TRgb> Colours);
 
 // Reduces a true-colour picture to 256 palette colours. Raises std::bad_alloc
 // when memory runs out.

@@ -1,8 +1,10 @@
 #include "GifRecorder.h"
 
 #include "GIFException.h"
+#include "TCellPicture.h"
 #include "TGIFAppExtNSLoop.h"
 #include "TGIFGraphicControlExtension.h"
+#include "TPictureScan.h"
 
 #include <new>
 #include <stdexcept>
@@ -39,17 +41,18 @@ std::string TGifRecorder::NotEnoughMemoryText(int FramesKept) {
            " frames recorded so far are kept";
 }
 
-std::int32_t TGifRecorder::AddGifFrame(const TBitmap& Graphic, bool Transparent,
-                                       std::uint16_t DelayMs) {
+template <typename TAddPlain, typename TAddCompact>
+std::int32_t TGifRecorder::AddCoded(bool Transparent, const TAddPlain& AddPlain,
+                                    const TAddCompact& AddCompact) {
     TGIFImage& image = Working();
     const std::size_t framesBefore = image.FrameList.size();
     if (FCompactCoder && Transparent)
         throw std::logic_error("A compact recording takes opaque pictures");
     try {
         if (FCompactCoder)
-            AddCompactFrame(image, Graphic, DelayMs);
+            AddCompact(image);
         else
-            AddFrame(image, Graphic, Transparent, DelayMs);
+            AddPlain(image);
     } catch (const std::bad_alloc&) {
         image.FrameList.resize(framesBefore);
         if (FCompactCoder)
@@ -59,12 +62,55 @@ std::int32_t TGifRecorder::AddGifFrame(const TBitmap& Graphic, bool Transparent,
     return std::int32_t(framesBefore);
 }
 
-// A budget passed counts as memory run out, so that both end the same way.
-void TGifRecorder::AddFrame(TGIFImage& Image, const TBitmap& Graphic, bool Transparent,
-                            std::uint16_t DelayMs) {
-    const int index = Image.AppendFrame(Graphic);
-    TGIFSubImage& frame = *Image.FrameList[std::size_t(index)];
-    if (index == 0) {
+std::int32_t TGifRecorder::AddGifFrame(const TBitmap& Graphic, bool Transparent,
+                                       std::uint16_t DelayMs) {
+    return AddCoded(
+        Transparent,
+        [&](TGIFImage& Image) {
+            AddFrame(Image, Transparent, DelayMs, [&](TGIFSubImage& Frame) {
+                Frame.TakeBitmap(Graphic);
+                const std::uint8_t bottomLeft = Transparent ? BottomLeftIndex(Frame) : 0;
+                Frame.CodeImageData();
+                return bottomLeft;
+            });
+        },
+        [&](TGIFImage& Image) {
+            AddCompactFrame(Image, DelayMs, [&](TGIFSubImage& Frame) {
+                return FCompactCoder->CodeFrame(Image, Frame, Graphic);
+            });
+        });
+}
+
+std::int32_t TGifRecorder::AddGifFrame(TCellPicture& Picture, bool Transparent,
+                                       std::uint16_t DelayMs) {
+    Working();
+    if (Picture.Width() == 0 || Picture.Height() == 0 ||
+        !Picture.NumberColours(TPictureScan::MaxColours))
+        return -1;
+    return AddCoded(
+        Transparent,
+        [&](TGIFImage& Image) {
+            AddFrame(Image, Transparent, DelayMs,
+                     [&](TGIFSubImage& Frame) { return Frame.TakeCellPicture(Picture); });
+        },
+        [&](TGIFImage& Image) {
+            AddCompactFrame(Image, DelayMs, [&](TGIFSubImage& Frame) {
+                return FCompactCoder->CodeFrame(Image, Frame, Picture);
+            });
+        });
+}
+
+// The frame joins the image once it is made, so that a picture refused
+// leaves the image as it was. A budget passed counts as memory run out, so
+// that both end the same way.
+template <typename TTakePicture>
+void TGifRecorder::AddFrame(TGIFImage& Image, bool Transparent, std::uint16_t DelayMs,
+                            const TTakePicture& TakePicture) {
+    auto made = std::make_unique<TGIFSubImage>(&Image);
+    const std::uint8_t bottomLeft = TakePicture(*made);
+    Image.FrameList.push_back(std::move(made));
+    TGIFSubImage& frame = *Image.FrameList.back();
+    if (Image.FrameList.size() == 1) {
         auto loop = std::make_unique<TGIFAppExtNSLoop>(frame);
         loop->LoopCount = 0;
         frame.AppendExtension(std::move(loop));
@@ -73,10 +119,9 @@ void TGifRecorder::AddFrame(TGIFImage& Image, const TBitmap& Graphic, bool Trans
     control->SetFrameDelay(std::uint16_t(DelayMs / 10));
     if (Transparent) {
         control->SetTransparentFlag(true);
-        control->SetTransparentIndex(BottomLeftIndex(frame));
+        control->SetTransparentIndex(bottomLeft);
     }
     frame.AppendExtension(std::move(control));
-    frame.CodeImageData();
     CountCodedBytes(frame);
 }
 
@@ -88,10 +133,11 @@ void TGifRecorder::CountCodedBytes(const TGIFSubImage& Frame) {
 
 // The frame joins the image only once it is coded, so that a failure leaves
 // the image as it was (a budget passed drops it as AddGifFrame does).
-void TGifRecorder::AddCompactFrame(TGIFImage& Image, const TBitmap& Graphic,
-                                   std::uint16_t DelayMs) {
+template <typename TCodeFrame>
+void TGifRecorder::AddCompactFrame(TGIFImage& Image, std::uint16_t DelayMs,
+                                   const TCodeFrame& CodeFrame) {
     auto frame = std::make_unique<TGIFSubImage>(&Image);
-    const int transparent = FCompactCoder->CodeFrame(Image, *frame, Graphic);
+    const int transparent = CodeFrame(*frame);
     if (Image.FrameList.empty()) {
         auto loop = std::make_unique<TGIFAppExtNSLoop>(*frame);
         loop->LoopCount = 0;

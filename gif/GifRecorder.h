@@ -11,6 +11,7 @@
 #include <string>
 
 class TBitmap;
+class TCellPicture;
 
 // Records pictures as the frames of a GIF image: a still, frames collected one
 // by one, or an animation with a frame per redraw. Owns the working image from
@@ -43,6 +44,13 @@ public:
     // pass the memory budget, no frame is added and GIFException says how
     // many frames are kept.
     std::int32_t AddGifFrame(const TBitmap& Graphic, bool Transparent, std::uint16_t DelayMs);
+    // Adds the picture of cells as AddGifFrame adds the same picture painted,
+    // in the same bytes, a pixel row at a time: a recording then holds about
+    // its coded data, and at most a frame's indices, whatever the picture's
+    // size. Returns -1, adding nothing, for a picture without pixels or with
+    // more colours than a frame takes from cells; add the painted picture
+    // then.
+    std::int32_t AddGifFrame(TCellPicture& Picture, bool Transparent, std::uint16_t DelayMs);
     // Ends the recording and hands the working image to the caller.
     std::unique_ptr<TGIFImage> EndGifAnimation();
     // Writes the recording to FileName as EndGifAnimation would give it, and
@@ -72,9 +80,20 @@ public:
 private:
     TGIFImage& Working() const;
     void DropExtensionsOfEmptyFrames() const;
-    void AddFrame(TGIFImage& Image, const TBitmap& Graphic, bool Transparent,
-                  std::uint16_t DelayMs);
-    void AddCompactFrame(TGIFImage& Image, const TBitmap& Graphic, std::uint16_t DelayMs);
+    // Adds a frame with AddPlain, or AddCompact in a compact recording, and
+    // counts its data; after a failure the recording is as it was.
+    template <typename TAddPlain, typename TAddCompact>
+    std::int32_t AddCoded(bool Transparent, const TAddPlain& AddPlain,
+                          const TAddCompact& AddCompact);
+    // Adds a plain frame with its extensions: TakePicture makes the frame's
+    // image and returns the index of its bottom left pixel.
+    template <typename TTakePicture>
+    void AddFrame(TGIFImage& Image, bool Transparent, std::uint16_t DelayMs,
+                  const TTakePicture& TakePicture);
+    // A compact frame from CodeFrame, which codes the frame and returns its
+    // transparent index.
+    template <typename TCodeFrame>
+    void AddCompactFrame(TGIFImage& Image, std::uint16_t DelayMs, const TCodeFrame& CodeFrame);
     void CountCodedBytes(const TGIFSubImage& Frame);
 
     std::unique_ptr<TGIFImage> FWorkingGif;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -290,29 +291,37 @@ private:
 
 // Codes the pixels with a coder for each of Ways, the n-th with the
 // dictionary Dictionary(n), side by side, and returns the smallest data.
-// The loop holds the places and asks Dictionary for the dictionaries as it
-// goes, so that they stay in registers rather than in the coders.
-template <TUnchangedPixels... Ways, typename TMakeDictionary>
-std::vector<std::uint8_t> SmallestOf(const std::vector<std::uint16_t>& Pixels, int CodeSize,
-                                     int Transparent, const TMakeDictionary& Dictionary) {
+// NextBand gives the pixels a band at a time (empty after the last), so
+// that a large area is never held whole. The loop holds the places and asks
+// Dictionary for the dictionaries as it goes, so that they stay in
+// registers rather than in the coders.
+template <TUnchangedPixels... Ways, typename TNextBand, typename TMakeDictionary>
+std::vector<std::uint8_t> SmallestOf(const TNextBand& NextBand, int CodeSize, int Transparent,
+                                     const TMakeDictionary& Dictionary) {
     using TDictionary = decltype(Dictionary(0));
     return [&]<std::size_t... Coder>(std::index_sequence<Coder...>) {
         std::tuple coders{
             TWayCoder<Ways, TDictionary>(Dictionary(int(Coder)), CodeSize, Transparent)...};
-        std::array<TPlace, sizeof...(Ways)> places{std::get<Coder>(coders).Begin(Pixels[0])...};
-        const std::uint16_t* const pixels = Pixels.data();
-        const std::size_t count = Pixels.size();
+        std::span<const std::uint16_t> band = NextBand();
+        std::array<TPlace, sizeof...(Ways)> places{std::get<Coder>(coders).Begin(band[0])...};
         const TMakeDictionary dictionary = Dictionary;
-        for (std::size_t position = 1; position < count; ++position) {
-            const std::uint16_t pixel = pixels[position];
-            ((TWayCoder<Ways, TDictionary>::Extend(dictionary(int(Coder)), places[Coder], pixel,
-                                                   Transparent) ||
-              (places[Coder] = std::get<Coder>(coders).NextString(places[Coder], pixel, position),
-               true)),
-             ...);
+        std::size_t bandStart = 0;
+        for (std::size_t first = 1; !band.empty(); first = 0, band = NextBand()) {
+            const std::uint16_t* const pixels = band.data();
+            const std::size_t count = band.size();
+            for (std::size_t offset = first; offset < count; ++offset) {
+                const std::uint16_t pixel = pixels[offset];
+                ((TWayCoder<Ways, TDictionary>::Extend(dictionary(int(Coder)), places[Coder], pixel,
+                                                       Transparent) ||
+                  (places[Coder] =
+                       std::get<Coder>(coders).NextString(places[Coder], pixel, bandStart + offset),
+                   true)),
+                 ...);
+            }
+            bandStart += count;
         }
         std::array<std::vector<std::uint8_t>, sizeof...(Ways)> coded{
-            std::get<Coder>(coders).Finish(places[Coder], Pixels.size())...};
+            std::get<Coder>(coders).Finish(places[Coder], bandStart)...};
         return std::move(
             *std::min_element(coded.begin(), coded.end(), [](const auto& Left, const auto& Right) {
                 return Left.size() < Right.size();
@@ -331,33 +340,45 @@ TChoiceLzwEncoder::TChoiceLzwEncoder() {
 
 TChoiceLzwEncoder::~TChoiceLzwEncoder() = default;
 
+void TChoiceLzwEncoder::Prepare(const TChangedArea& Area, int Transparent, int CodeSize) {
+    FArea = Area;
+    FTransparent = Transparent;
+    FCodeSize = CodeSize;
+}
+
 // An unchanged pixel whose index the codes cannot hold, or whose index is
 // the transparent one, has one choice: the transparent index. The rows are
 // prepared without a branch per pixel, so that the compiler can vectorise
 // them: changed and unchanged pixels alternate too often to predict.
-void TChoiceLzwEncoder::Prepare(const TChangedArea& Area, int Transparent, int CodeSize) {
-    FTransparent = Transparent;
-    FCodeSize = CodeSize;
-    FPixels.resize(std::size_t(Area.Width) * std::size_t(Area.Height));
+std::span<const std::uint16_t> TChoiceLzwEncoder::PrepareBand(int& NextRow) {
+    const int rows =
+        std::min(std::max(1, int(BandPixels / std::size_t(FArea.Width))), FArea.Height - NextRow);
+    FPixels.resize(std::size_t(FArea.Width) * std::size_t(rows));
+    FCurrentRow.resize(std::size_t(FArea.Current->Width));
+    FPreviousRow.resize(std::size_t(FArea.Current->Width));
     std::uint16_t* pixel = FPixels.data();
-    const std::uint16_t alphabet = std::uint16_t(1 << CodeSize);
-    const std::uint16_t transparent = std::uint16_t(Transparent);
-    for (int row = 0; row < Area.Height; ++row) {
-        const std::uint8_t* current = Area.Current + std::size_t(row) * Area.Stride;
-        if (Area.Previous == nullptr || Transparent < 0) {
-            pixel = std::copy(current, current + Area.Width, pixel);
+    const std::uint16_t alphabet = std::uint16_t(1 << FCodeSize);
+    const std::uint16_t transparent = std::uint16_t(FTransparent);
+    for (int row = NextRow; row < NextRow + rows; ++row) {
+        FArea.Current->PaintRow(FArea.Top + row, FCurrentRow.data());
+        const std::uint8_t* current = FCurrentRow.data() + FArea.Left;
+        if (FArea.Previous == nullptr || FTransparent < 0) {
+            pixel = std::copy(current, current + FArea.Width, pixel);
             continue;
         }
-        const std::uint8_t* previous = Area.Previous + std::size_t(row) * Area.Stride;
-        for (int column = 0; column < Area.Width; ++column) {
+        FArea.Previous->PaintRow(FArea.Top + row, FPreviousRow.data());
+        const std::uint8_t* previous = FPreviousRow.data() + FArea.Left;
+        for (int column = 0; column < FArea.Width; ++column) {
             const std::uint16_t colour = current[column];
             const std::uint16_t kept = colour >= alphabet || colour == transparent
                                            ? transparent
                                            : std::uint16_t(colour | Flexible);
             pixel[column] = previous[column] == current[column] ? kept : colour;
         }
-        pixel += Area.Width;
+        pixel += FArea.Width;
     }
+    NextRow += rows;
+    return FPixels;
 }
 
 std::vector<std::uint8_t> TChoiceLzwEncoder::EncodeSmallest() {
@@ -377,11 +398,13 @@ std::vector<std::uint8_t> TChoiceLzwEncoder::EncodeSmallest() {
 template <typename TMakeDictionary>
 std::vector<std::uint8_t> TChoiceLzwEncoder::EncodeSmallestWith(const TMakeDictionary& Dictionary) {
     using enum TUnchangedPixels;
+    int nextRow = 0;
+    const auto nextBand = [this, &nextRow] { return PrepareBand(nextRow); };
     if (FTransparent < 0)
-        return SmallestOf<Transparent>(FPixels, FCodeSize, FTransparent, Dictionary);
-    if (FPixels.size() > MaxAreaCodedFourWays)
-        return SmallestOf<Transparent, FollowRuns, PreferColour>(FPixels, FCodeSize, FTransparent,
+        return SmallestOf<Transparent>(nextBand, FCodeSize, FTransparent, Dictionary);
+    if (std::size_t(FArea.Width) * std::size_t(FArea.Height) > MaxAreaCodedFourWays)
+        return SmallestOf<Transparent, FollowRuns, PreferColour>(nextBand, FCodeSize, FTransparent,
                                                                  Dictionary);
     return SmallestOf<Transparent, TransparentFirst, FollowRuns, PreferColour>(
-        FPixels, FCodeSize, FTransparent, Dictionary);
+        nextBand, FCodeSize, FTransparent, Dictionary);
 }

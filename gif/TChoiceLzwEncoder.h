@@ -1,19 +1,23 @@
 #pragma once
 
+#include "TIndexCells.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class THashTable;
 
-// A rectangle of a frame's colour indices, rows Stride bytes apart, and the
-// same rectangle of the picture shown before it (null when there is none).
+// A rectangle of a frame's colour indices, and of the picture shown before
+// it (null when there is none), which has the same grid.
 struct TChangedArea {
-    const std::uint8_t* Current = nullptr;
-    const std::uint8_t* Previous = nullptr;
-    std::size_t Stride = 0;
+    const TIndexCells* Current = nullptr;
+    const TIndexCells* Previous = nullptr;
+    int Left = 0;
+    int Top = 0;
     int Width = 0;
     int Height = 0;
 };
@@ -48,7 +52,7 @@ public:
     TChoiceLzwEncoder(const TChoiceLzwEncoder&) = delete;
     TChoiceLzwEncoder& operator=(const TChoiceLzwEncoder&) = delete;
 
-    // Takes the area to code.
+    // Takes the area to code, whose pixels must stay until it is coded.
     void Prepare(const TChangedArea& Area, int Transparent, int CodeSize);
     // Codes the area last prepared and returns the smallest data.
     std::vector<std::uint8_t> EncodeSmallest();
@@ -65,8 +69,21 @@ private:
     template <typename TMakeDictionary>
     std::vector<std::uint8_t> EncodeSmallestWith(const TMakeDictionary& Dictionary);
 
-    // The prepared area's pixels in coding order, see Prepare.
+    // The area is prepared for coding this many pixels (whole rows, at
+    // least one) at a time: a band stays in the cache, and the largest area
+    // needs no copy of its own.
+    static constexpr std::size_t BandPixels = std::size_t(1) << 16;
+
+    // The next band of the area's pixels in coding order from NextRow on,
+    // which it advances; empty past the last row.
+    std::span<const std::uint16_t> PrepareBand(int& NextRow);
+
+    TChangedArea FArea;
+    // The band being coded.
     std::vector<std::uint16_t> FPixels;
+    // A pixel row of each picture, painted for the band.
+    TPixelIndices FCurrentRow;
+    TPixelIndices FPreviousRow;
     int FTransparent = -1;
     int FCodeSize = 0;
     // A dictionary for each way.

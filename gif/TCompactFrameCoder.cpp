@@ -2,6 +2,7 @@
 
 #include "GIFException.h"
 #include "TBitmap.h"
+#include "TCellPicture.h"
 #include "TGIFImage.h"
 #include "TGIFSubImage.h"
 #include "TPictureScan.h"
@@ -12,12 +13,19 @@
 namespace {
 
 constexpr int MaxSide = 65535;
-constexpr int MaxTableSize = 256;
 // Decoders need at least two bits of code size, even for one or two colours.
 constexpr int MinCodeSize = 2;
 // Up to this many colours, the colours that changed are found colour by
 // colour.
 constexpr std::size_t MaxColoursLookedFor = 16;
+
+// Pictures whose cells can be compared one by one.
+bool SameGrid(const TIndexCells& Left, const TIndexCells& Right) {
+    return Left.Width == Right.Width && Left.Height == Right.Height &&
+           Left.Columns == Right.Columns && Left.Rows == Right.Rows &&
+           Left.CellSize == Right.CellSize && Left.Border == Right.Border &&
+           Left.BorderIndex == Right.BorderIndex && Left.Cells.size() == Right.Cells.size();
+}
 
 int CodeSizeFor(int LargestIndex) {
     int bits = MinCodeSize;
@@ -29,23 +37,41 @@ int CodeSizeFor(int LargestIndex) {
 } // namespace
 
 int TCompactFrameCoder::CodeFrame(TGIFImage& Image, TGIFSubImage& Frame, const TBitmap& Picture) {
-    if (Picture.Width() > MaxSide || Picture.Height() > MaxSide)
+    return CodeFrameWith(
+        Image, Picture.Width(), Picture.Height(), [&] { return IndexPicture(Picture); },
+        [&] {
+            Frame.TakeBitmap(Picture);
+            Frame.CodeImageData();
+        },
+        Frame);
+}
+
+int TCompactFrameCoder::CodeFrame(TGIFImage& Image, TGIFSubImage& Frame, TCellPicture& Picture) {
+    return CodeFrameWith(
+        Image, Picture.Width(), Picture.Height(), [&] { return IndexCells(Picture); },
+        [&] { Frame.TakeCellPicture(Picture); }, Frame);
+}
+
+template <typename TIndexPicture, typename TTakePlain>
+int TCompactFrameCoder::CodeFrameWith(TGIFImage& Image, int Width, int Height,
+                                      const TIndexPicture& IndexPicture,
+                                      const TTakePlain& TakePlain, TGIFSubImage& Frame) {
+    if (Width > MaxSide || Height > MaxSide)
         throw GIFException(GIFMessages::ImageTooLarge);
-    const bool sameSize = Picture.Width() == FWidth && Picture.Height() == FHeight;
-    const bool overPrevious = FHasPrevious && sameSize;
+    const bool hadPrevious = FHasPrevious;
     FHasPrevious = false;
     int transparent = -1;
-    if (Picture.Width() == 0 || Picture.Height() == 0) {
-        Frame.TakeBitmap(Picture);
+    if (Width == 0 || Height == 0) {
+        TakePlain();
         return transparent;
     }
-    if (!IndexPicture(Picture)) {
-        Frame.TakeBitmap(Picture);
-        Frame.CodeImageData();
+    if (!IndexPicture()) {
+        TakePlain();
         // The screen's table size counts every local table, so the global
         // table is written at full size to match it.
         FTableSize = MaxTableSize;
     } else {
+        const bool overPrevious = hadPrevious && SameGrid(FCurrent, FPrevious);
         transparent = overPrevious ? CodeChanges(Frame) : CodeWhole(Frame);
         std::swap(FCurrent, FPrevious);
         FHasPrevious = true;
@@ -54,30 +80,68 @@ int TCompactFrameCoder::CodeFrame(TGIFImage& Image, TGIFSubImage& Frame, const T
     return transparent;
 }
 
+bool TCompactFrameCoder::NumberInTable(const std::vector<TRgb>& Colours,
+                                       std::array<std::uint8_t, MaxTableSize>& GlobalIndex) {
+    FLargestIndex = 0;
+    for (std::size_t colour = 0; colour < Colours.size(); ++colour) {
+        auto found = std::find(FColours.begin(), FColours.end(), Colours[colour]);
+        if (found == FColours.end()) {
+            if (FColours.size() == MaxTableSize)
+                return false;
+            found = FColours.insert(FColours.end(), Colours[colour]);
+        }
+        GlobalIndex[colour] = std::uint8_t(found - FColours.begin());
+        FLargestIndex = std::max<int>(FLargestIndex, GlobalIndex[colour]);
+    }
+    return true;
+}
+
 // Numbers the picture's colours in the global table, adding new ones, and
 // fills FCurrent with them. False when the picture has more colours than
 // the table can take.
 bool TCompactFrameCoder::IndexPicture(const TBitmap& Picture) {
     TPictureScan scan;
-    if (!scan.Scan(Picture))
+    std::array<std::uint8_t, MaxTableSize> globalIndex{};
+    if (!scan.Scan(Picture) || !NumberInTable(scan.Colours(), globalIndex))
         return false;
-    std::array<std::uint8_t, TPictureScan::MaxColours> globalIndex{};
-    FLargestIndex = 0;
-    for (std::size_t colour = 0; colour < scan.Colours().size(); ++colour) {
-        const TRgb rgb = scan.Colours()[colour];
-        auto found = std::find(FColours.begin(), FColours.end(), rgb);
-        if (found == FColours.end()) {
-            if (FColours.size() == MaxTableSize)
-                return false;
-            found = FColours.insert(FColours.end(), rgb);
-        }
-        globalIndex[colour] = std::uint8_t(found - FColours.begin());
-        FLargestIndex = std::max<int>(FLargestIndex, globalIndex[colour]);
-    }
     FWidth = Picture.Width();
     FHeight = Picture.Height();
-    FCurrent.resize(std::size_t(FWidth) * std::size_t(FHeight));
-    scan.Fill(globalIndex, FCurrent.data());
+    FCurrent.Width = FWidth;
+    FCurrent.Height = FHeight;
+    FCurrent.Columns = FWidth;
+    FCurrent.Rows = FHeight;
+    FCurrent.CellSize = 1;
+    FCurrent.Border = 0;
+    FCurrent.BorderIndex = 0;
+    FCurrent.Cells.resize(std::size_t(FWidth) * std::size_t(FHeight));
+    std::array<std::uint8_t, TPictureScan::MaxColours> indexOfColour{};
+    std::copy_n(globalIndex.begin(), indexOfColour.size(), indexOfColour.begin());
+    scan.Fill(indexOfColour, FCurrent.Cells.data());
+    return true;
+}
+
+// A byte per cell: the largest picture of cells of three pixels takes a
+// ninth of its pixels.
+bool TCompactFrameCoder::IndexCells(TCellPicture& Picture) {
+    std::array<std::uint8_t, MaxTableSize> globalIndex{};
+    if (!NumberInTable(Picture.Colours(), globalIndex))
+        return false;
+    FWidth = Picture.Width();
+    FHeight = Picture.Height();
+    FCurrent.Width = FWidth;
+    FCurrent.Height = FHeight;
+    FCurrent.Columns = Picture.Columns();
+    FCurrent.Rows = Picture.Rows();
+    FCurrent.CellSize = Picture.CellSize();
+    FCurrent.Border = Picture.Border();
+    FCurrent.BorderIndex = FCurrent.Border > 0 ? globalIndex[0] : 0;
+    FCurrent.Cells.resize(
+        Picture.InsidesShow() ? std::size_t(FCurrent.Columns) * std::size_t(FCurrent.Rows) : 0);
+    if (Picture.InsidesShow())
+        for (int row = 0; row < FCurrent.Rows; ++row)
+            Picture.PaintCells(row, globalIndex.data(),
+                               FCurrent.Cells.data() +
+                                   std::size_t(row) * std::size_t(FCurrent.Columns));
     return true;
 }
 
@@ -134,40 +198,45 @@ void TCompactFrameCoder::NoteChangedColours(const std::uint8_t* Current,
     }
 }
 
-// One pass over the rows that differ from the previous picture: the smallest
-// rectangle holding every changed pixel (empty when none changed), and the
-// colours the changed pixels take.
+// One pass over the rows of cells that differ from the previous picture:
+// the smallest rectangle of pixels holding every changed pixel (empty when
+// none changed), and the colours the changed pixels take. Only the insides
+// of cells change, so the rectangle leaves out the borders around them.
 TCompactFrameCoder::TRectangle
 TCompactFrameCoder::ChangedRectangle(TColourSet& ChangedColours) const {
     TRectangle area{FWidth, FHeight, 0, 0};
-    const std::size_t width = std::size_t(FWidth);
-    for (int row = 0; row < FHeight; ++row) {
-        const std::uint8_t* current = FCurrent.data() + std::size_t(row) * width;
-        const std::uint8_t* previous = FPrevious.data() + std::size_t(row) * width;
-        if (std::memcmp(current, previous, width) == 0)
+    if (!FCurrent.InsidesShow())
+        return area;
+    const std::size_t columns = std::size_t(FCurrent.Columns);
+    const int cellSize = FCurrent.CellSize;
+    const int border = FCurrent.Border;
+    for (int row = 0; row < FCurrent.Rows; ++row) {
+        const std::uint8_t* current = FCurrent.CellRow(row);
+        const std::uint8_t* previous = FPrevious.CellRow(row);
+        if (std::memcmp(current, previous, columns) == 0)
             continue;
         std::size_t first = 0;
         while (current[first] == previous[first])
             ++first;
-        std::size_t last = width - 1;
+        std::size_t last = columns - 1;
         while (current[last] == previous[last])
             --last;
         NoteChangedColours(current + first, previous + first, last + 1 - first, ChangedColours);
-        area.Left = std::min(area.Left, int(first));
-        area.Right = std::max(area.Right, int(last) + 1);
-        area.Top = std::min(area.Top, row);
-        area.Bottom = row + 1;
+        area.Left = std::min(area.Left, int(first) * cellSize + border);
+        area.Right = std::max(area.Right, (int(last) + 1) * cellSize - border);
+        area.Top = std::min(area.Top, row * cellSize + border);
+        area.Bottom = (row + 1) * cellSize - border;
     }
     return area;
 }
 
 void TCompactFrameCoder::CodeArea(TGIFSubImage& Frame, const TRectangle& Area, bool OverPrevious,
                                   int Transparent, int LargestIndex) {
-    const std::size_t offset = std::size_t(Area.Top) * std::size_t(FWidth) + std::size_t(Area.Left);
     TChangedArea changed;
-    changed.Current = FCurrent.data() + offset;
-    changed.Previous = OverPrevious ? FPrevious.data() + offset : nullptr;
-    changed.Stride = std::size_t(FWidth);
+    changed.Current = &FCurrent;
+    changed.Previous = OverPrevious ? &FPrevious : nullptr;
+    changed.Left = Area.Left;
+    changed.Top = Area.Top;
     changed.Width = Area.Right - Area.Left;
     changed.Height = Area.Bottom - Area.Top;
     FEncoder.Prepare(changed, Transparent, CodeSizeFor(LargestIndex));

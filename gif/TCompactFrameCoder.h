@@ -2,13 +2,14 @@
 
 #include "TChoiceLzwEncoder.h"
 #include "TColor.h"
-#include "TPixelIndices.h"
+#include "TIndexCells.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 class TBitmap;
+class TCellPicture;
 class TGIFImage;
 class TGIFSubImage;
 
@@ -22,6 +23,11 @@ class TGIFSubImage;
 // appear, and each frame's codes are only as wide as the indices it uses. A
 // picture of more colours than that table can take is coded as a plain
 // frame with its own table, and the frame after it is whole again.
+//
+// Between frames the coder keeps the picture before as a byte per cell of
+// its grid (see TIndexCells), and paints pixel rows only while it codes
+// them, so the largest pictures of cells take a ninth of their pixels or
+// less.
 class TCompactFrameCoder {
 public:
     // Codes Picture into Frame, a new frame of Image, and updates the global
@@ -30,6 +36,9 @@ public:
     // and leaves the frame as it was; memory running out raises
     // std::bad_alloc, after which the next frame is whole.
     int CodeFrame(TGIFImage& Image, TGIFSubImage& Frame, const TBitmap& Picture);
+    // The same for a picture of cells, its colours numbered (at most
+    // TPictureScan::MaxColours), painted into indices a row at a time.
+    int CodeFrame(TGIFImage& Image, TGIFSubImage& Frame, TCellPicture& Picture);
     // The frame last coded was not kept: the next frame is coded whole.
     void ForgetPrevious() { FHasPrevious = false; }
 
@@ -42,7 +51,19 @@ private:
     };
     using TColourSet = std::array<bool, 256>;
 
+    // Codes a picture of Width x Height pixels: IndexPicture numbers its
+    // colours in the global table and fills FCurrent, false when the table
+    // cannot take them; TakePlain then makes the frame a plain one.
+    template <typename TIndexPicture, typename TTakePlain>
+    int CodeFrameWith(TGIFImage& Image, int Width, int Height, const TIndexPicture& IndexPicture,
+                      const TTakePlain& TakePlain, TGIFSubImage& Frame);
+    // Numbers the colours in the global table, adding new ones; false when
+    // it cannot take them all.
+    static constexpr int MaxTableSize = 256;
+    bool NumberInTable(const std::vector<TRgb>& Colours,
+                       std::array<std::uint8_t, MaxTableSize>& GlobalIndex);
     bool IndexPicture(const TBitmap& Picture);
+    bool IndexCells(TCellPicture& Picture);
     TRectangle ChangedRectangle(TColourSet& ChangedColours) const;
     void NoteChangedColours(const std::uint8_t* Current, const std::uint8_t* Previous,
                             std::size_t Count, TColourSet& ChangedColours) const;
@@ -60,8 +81,8 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     // The picture being coded and the one before, as global indices.
-    TPixelIndices FCurrent;
-    TPixelIndices FPrevious;
+    TIndexCells FCurrent;
+    TIndexCells FPrevious;
     bool FHasPrevious = false;
     int FLargestIndex = 0;
 };

@@ -3,6 +3,8 @@
 #include "ColourReduction.h"
 #include "GIFException.h"
 #include "TBitmap.h"
+#include "TCellPicture.h"
+#include "TColorLookup.h"
 #include "TGIFHeader.h"
 #include "TGIFImage.h"
 #include "TGIFStream.h"
@@ -57,6 +59,33 @@ void TGIFSubImage::TakeBitmap(const TBitmap& Bitmap) {
     PixelIndices = std::move(reduced.Indices);
     for (const TRgb& entry : reduced.Palette)
         LocalColours.Add(entry);
+}
+
+std::uint8_t TGIFSubImage::TakeCellPicture(TCellPicture& Picture) {
+    if (Picture.Width() > MaxSide || Picture.Height() > MaxSide)
+        throw GIFException(GIFMessages::ImageTooLarge);
+    Clear();
+    SetSize(Picture.Width(), Picture.Height());
+    const TOctreePalette palette = PaletteOfFewColours(Picture.Colours());
+    for (const TRgb& entry : palette.Entries)
+        LocalColours.Add(entry);
+    TColorLookup lookup(palette.Entries);
+    std::vector<std::uint8_t> indexOfColour;
+    for (const TRgb& colour : Picture.Colours())
+        indexOfColour.push_back(lookup.NearestIndex(colour));
+    std::ostringstream coded;
+    TGIFStream stream(coded);
+    TLZWEncoder encoder(stream);
+    encoder.Begin(LocalColours.Count(), LocalColours.ColourBits());
+    TPixelIndices row(std::size_t(Picture.Width()));
+    for (int y = 0; y < Picture.Height(); ++y) {
+        Picture.PaintRow(y, indexOfColour.data(), row.data());
+        encoder.EncodeMore(row.data(), row.size());
+    }
+    encoder.Finish();
+    const std::string bytes = std::move(coded).str();
+    FCodedImageData.assign(bytes.begin(), bytes.end());
+    return row[0];
 }
 
 void TGIFSubImage::TakeCodedImage(int Left, int Top, int Width, int Height,

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TBitmap;
+class TCellPicture;
 class TGIFGraphicControlExtension;
 
 // The image descriptor as the stream holds it.
@@ -53,11 +54,16 @@ public:
     // image's screen grows to hold the frame. A picture wider or higher than
     // 65535 pixels raises GIFException and leaves the frame as it was.
     void TakeBitmap(const TBitmap& Bitmap);
+    // Rebuilds the frame from the picture of cells, coded at once: the same
+    // table and data as TakeBitmap of the panel's picture followed by
+    // CodeImageData, made a pixel row at a time, never holding the picture
+    // whole. Needs its colours numbered, at most TPictureScan::MaxColours
+    // of them, and pixels. Returns the colour index of the bottom left pixel.
+    std::uint8_t TakeCellPicture(TCellPicture& Picture);
     // Makes the frame the rectangle of the screen at Left, Top of Width x
     // Height pixels, drawn with the image's global table, whose image data
     // Coded already holds; the screen grows to hold it.
-    void TakeCodedImage(int Left, int Top, int Width, int Height,
-                        std::vector<std::uint8_t> Coded);
+    void TakeCodedImage(int Left, int Top, int Width, int Height, std::vector<std::uint8_t> Coded);
     // Raises GIFException "Invalid pixel coordinates" outside the frame, and
     // std::logic_error once the pixels are coded.
     std::uint8_t PixelIndexAt(int Column, int Row) const;

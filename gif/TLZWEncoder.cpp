@@ -14,9 +14,11 @@ int LargestCodeOf(int Bits) {
 }
 } // namespace
 
-void TLZWEncoder::Start(int ColourBits) {
+void TLZWEncoder::Begin(int ColourCount, int ColourBits) {
     const int codeSize = std::max(ColourBits, MinCodeSize);
     FStream.WriteByte(std::uint8_t(codeSize));
+    FColourCount = ColourCount;
+    FPrefix = NoPrefix;
     FClearCode = 1 << codeSize;
     FEndCode = FClearCode + 1;
     FNextCode = FClearCode + 2;
@@ -61,31 +63,46 @@ void TLZWEncoder::FlushBits() {
 
 void TLZWEncoder::EncodePixels(const std::uint8_t* Pixels, std::size_t PixelCount, int ColourCount,
                                int ColourBits) {
-    Start(ColourBits);
-    if (PixelCount > 0) {
+    Begin(ColourCount, ColourBits);
+    EncodeMore(Pixels, PixelCount);
+    Finish();
+}
+
+void TLZWEncoder::EncodeMore(const std::uint8_t* Pixels, std::size_t PixelCount) {
+    if (PixelCount == 0)
+        return;
+    std::size_t first = 0;
+    if (FPrefix == NoPrefix) {
         EmitClear();
-        if (Pixels[0] >= ColourCount)
+        if (Pixels[0] >= FColourCount)
             throw GIFException(GIFMessages::ColorNotInTable);
-        int prefix = Pixels[0];
-        for (std::size_t i = 1; i < PixelCount; ++i) {
-            const int pixel = Pixels[i];
-            if (pixel >= ColourCount)
-                throw GIFException(GIFMessages::ColorNotInTable);
-            const std::uint32_t key = (std::uint32_t(prefix) << 8) | std::uint32_t(pixel);
-            const int code = FDictionary.Lookup(key);
-            if (code != THashTable::NotFound) {
-                prefix = code;
-                continue;
-            }
-            EmitCode(prefix);
-            prefix = pixel;
-            if (FNextCode >= ResetCode)
-                EmitClear();
-            else
-                FDictionary.Insert(key, FNextCode++);
+        FPrefix = Pixels[0];
+        first = 1;
+    }
+    int prefix = FPrefix;
+    for (std::size_t i = first; i < PixelCount; ++i) {
+        const int pixel = Pixels[i];
+        if (pixel >= FColourCount)
+            throw GIFException(GIFMessages::ColorNotInTable);
+        const std::uint32_t key = (std::uint32_t(prefix) << 8) | std::uint32_t(pixel);
+        const int code = FDictionary.Lookup(key);
+        if (code != THashTable::NotFound) {
+            prefix = code;
+            continue;
         }
         EmitCode(prefix);
+        prefix = pixel;
+        if (FNextCode >= ResetCode)
+            EmitClear();
+        else
+            FDictionary.Insert(key, FNextCode++);
     }
+    FPrefix = prefix;
+}
+
+void TLZWEncoder::Finish() {
+    if (FPrefix != NoPrefix)
+        EmitCode(FPrefix);
     EmitCode(FEndCode);
     FlushBits();
     FWriter.Flush();

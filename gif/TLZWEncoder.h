@@ -22,6 +22,12 @@ public:
     // GIFException "Color not in color table".
     void EncodePixels(const std::uint8_t* Pixels, std::size_t PixelCount, int ColourCount,
                       int ColourBits);
+    // The same in parts, so that a frame need not be held whole: Begin,
+    // then the pixels in order over any number of EncodeMore, then Finish.
+    // The data equals EncodePixels' of all the pixels at once.
+    void Begin(int ColourCount, int ColourBits);
+    void EncodeMore(const std::uint8_t* Pixels, std::size_t PixelCount);
+    void Finish();
 
 private:
     // GIF codes are at most 12 bits wide. The dictionary is reset once the
@@ -29,7 +35,6 @@ private:
     static constexpr int MaxBits = 12;
     static constexpr int ResetCode = 4095;
 
-    void Start(int ColourBits);
     void EmitCode(int Code);
     void EmitClear();
     void PutBits(int Code);
@@ -44,6 +49,10 @@ private:
     int FClearCode = 0;
     int FEndCode = 0;
     int FNextCode = 0;
+    int FColourCount = 0;
+    // The code of the string being matched; NoPrefix before the first pixel.
+    static constexpr int NoPrefix = -1;
+    int FPrefix = NoPrefix;
     std::uint32_t FAccumulator = 0;
     int FAccumulatedBits = 0;
 };

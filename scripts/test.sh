@@ -14,6 +14,9 @@ cmake --build build/release -j "$jobs"
 # Peak memory of reading the largest and the most hostile texts, measured in
 # the release build, within four times each text's size plus 150 MB.
 build/release/bench/session/reading_memory
+# Peak memory of recording the largest pictures as GIF animations, plain and
+# compact, within 64 MB plus twice each file's size.
+build/release/bench/gif/gif_recording_memory
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSERINE_SANITIZE=ON
 cmake --build build/test -j "$jobs"

@@ -57,7 +57,12 @@ void TGifSession::BeginRecording() {
     FShownPictureRecorded = false;
 }
 
+// The frame is painted from the cells straight into colour indices, so that
+// a recording of the largest pictures never holds their 24-bit pixels; only
+// a picture of more colours than that takes is painted first.
 void TGifSession::AddShownPicture() {
-    FGifRecorder.AddGifFrame(FPanel.Picture(), Transparent, FFrameDelayMs);
+    TCellPicture cells = FPanel.CellPicture();
+    if (FGifRecorder.AddGifFrame(cells, Transparent, FFrameDelayMs) < 0)
+        FGifRecorder.AddGifFrame(FPanel.Picture(), Transparent, FFrameDelayMs);
     FShownPictureRecorded = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellColors.h"
+#include "CellColours.h"
 
 #include <QWidget>
 

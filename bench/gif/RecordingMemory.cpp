@@ -1,74 +1,169 @@
-// Peak memory of a long recording: 200 frames of a 1024 x 1024 Game of Life
-// soup (30 % Active) at one pixel per cell, recorded as the window records an
-// animation and saved. Target: the peak resident size at most 64 MB plus
-// twice the GIF file's size. At one pixel per cell the panel paints every
-// cell as border, so the frames are black; a PixelSize of 3 or more shows the
-// cells themselves. Run from a release build:
-//   gif_recording_memory [output.gif [PixelSize]]
+// Peak memory of recording and saving animations at the largest pictures:
+// Game of Life grids of 2730 x 2730 cells at PixelSize 3, 8190 x 8190
+// pixels, recorded as the window and the command-line tool record an
+// animation (a frame per move, the panel painting only what is read) and
+// saved, plain and compact: a 30 % soup, whose frames are large, and an
+// empty grid, whose file is small, so that the working memory alone must
+// fit the allowance. Each case runs in a process of its own, whose peak
+// resident size must stay within 64 MB plus twice the GIF file's size; it
+// fails when a case passes its bound. The test command runs the short
+// cases from the release build; --all adds the long recordings (101 plain
+// and 301 compact frames of the soup, some minutes each). Given a case's
+// name and a file, it records that one case into the file and prints its
+// peak:
+//   gif_recording_memory [--all | CASE FILE]
+#include "AnimationRecording.h"
 #include "TGameOfLife.h"
 #include "TGifSession.h"
 #include "TMatrixPanel.h"
 
-#include <sys/resource.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
-constexpr int Side = 1024;
-constexpr int Frames = 200;
-constexpr int ActivePercent = 30;
-constexpr double Megabyte = 1024.0 * 1024.0;
+namespace fs = std::filesystem;
 
-void FillSoup(TGameOfLife& Model) {
-    std::uint32_t state = 12345;
-    for (int row = 0; row < Side; ++row)
-        for (int col = 0; col < Side; ++col) {
-            state = state * 1664525u + 1013904223u;
-            if ((state >> 16) % 100 < ActivePercent)
-                Model.SetCellCode(row, col, ccActive);
-        }
+constexpr double Megabyte = 1024.0 * 1024.0;
+constexpr std::size_t AllowedBaseBytes = std::size_t(64) << 20;
+
+struct TCase {
+    const char* Name;
+    int ActivePercent;
+    int Frames;
+    bool Compact;
+    // Run only with --all.
+    bool Long;
+};
+
+constexpr int Side = 2730;
+constexpr int PixelSize = 3;
+
+const std::vector<TCase>& Cases() {
+    static const std::vector<TCase> cases = {
+        {"PlainSoup", 30, 6, false, false},      {"CompactSoup", 30, 6, true, false},
+        {"PlainEmpty", 0, 6, false, false},      {"CompactEmpty", 0, 6, true, false},
+        {"PlainSoupLong", 30, 101, false, true}, {"CompactSoupLong", 30, 301, true, true},
+    };
+    return cases;
 }
 
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0 / Megabyte;
+void FillSoup(TGameOfLife& Model, int ActivePercent) {
+    Model.EditCells([ActivePercent](TBitGrid& Grid) {
+        std::uint32_t state = 12345;
+        for (int row = 0; row < Side; ++row)
+            for (int col = 0; col < Side; ++col) {
+                state = state * 1664525u + 1013904223u;
+                if (int((state >> 16) % 100) < ActivePercent)
+                    Grid.SetCode(row, col, ccActive);
+            }
+    });
+}
+
+// The high-water mark of this process's own memory; getrusage would carry
+// over the peak of the process that started it, across the exec.
+std::size_t PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+
+// In the child: the frame for the grid as it starts and one after each move.
+int RecordOne(const TCase& Case, const std::string& FileName) {
+    TGameOfLife model;
+    model.SetRows(Side);
+    model.SetColumns(Side);
+    model.SetPixelSize(PixelSize);
+    model.SetKeepsHistory(false);
+    FillSoup(model, Case.ActivePercent);
+    TMatrixPanel panel;
+    panel.SetPaintingDeferred(true);
+    TGifSession gif(panel);
+    gif.SetCompact(Case.Compact);
+    BeginAnimation(model, panel, gif);
+    for (int move = 1; move < Case.Frames; ++move)
+        model.DoMove();
+    const int frames = gif.Recorder().FrameCount();
+    gif.Save(FileName);
+    std::printf("%zu %d frames of %dx%d\n", PeakResidentBytes(), frames, panel.Width(),
+                panel.Height());
+    return 0;
+}
+
+std::string ChildOutput(const std::string& Name, const std::string& FileName) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::vector<char*> arguments = {const_cast<char*>(self.c_str()),
+                                    const_cast<char*>(Name.c_str()),
+                                    const_cast<char*>(FileName.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned =
+        ::posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t count = 0; spawned == 0 && (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, std::size_t(count));
+    ::close(pipe[0]);
+    int status = 0;
+    if (spawned == 0)
+        ::waitpid(child, &status, 0);
+    return output;
+}
+
+bool MeasureCase(const TCase& Case, const fs::path& Folder) {
+    const fs::path file = Folder / (std::string(Case.Name) + ".gif");
+    const std::string output = ChildOutput(Case.Name, file.string());
+    std::error_code error;
+    const std::size_t size = fs::file_size(file, error);
+    fs::remove(file, error);
+    const std::size_t peak = std::stoull(output.empty() ? "0" : output);
+    const std::size_t allowed = 2 * size + AllowedBaseBytes;
+    const bool kept = peak > 0 && size > 0 && peak <= allowed;
+    std::printf("%-16s %7.1f MB file  %7.1f MB peak  %7.1f MB allowed  %s  %s", Case.Name,
+                double(size) / Megabyte, double(peak) / Megabyte, double(allowed) / Megabyte,
+                kept ? "ok  " : "OVER", output.substr(output.find(' ') + 1).c_str());
+    std::fflush(stdout);
+    return kept;
 }
 
 } // namespace
 
 int main(int ArgumentCount, char** ArgumentValues) {
-    const std::string fileName =
-        ArgumentCount > 1
-            ? ArgumentValues[1]
-            : (std::filesystem::temp_directory_path() / "tesserine-recording-memory.gif").string();
-    const int pixelSize = ArgumentCount > 2 ? std::stoi(ArgumentValues[2]) : 1;
-    TGameOfLife model;
-    model.SetRows(Side);
-    model.SetColumns(Side);
-    model.SetPixelSize(pixelSize);
-    FillSoup(model);
-    TMatrixPanel panel;
-    panel.SetManager(&model);
-    TGifSession gif(panel);
-    panel.SetOnMatrixChanged([&gif](TMatrixPanel&) { gif.PanelRedrawn(); });
-    gif.BeginAnimation();
-    for (int move = 1; move < Frames; ++move)
-        model.DoMove();
-    const int frames = gif.Recorder().FrameCount();
-    const double recordedMegabytes = double(gif.Recorder().RecordedBytes()) / Megabyte;
-    gif.Save(fileName);
-    const double fileMegabytes = double(std::filesystem::file_size(fileName)) / Megabyte;
-    const double peak = PeakResidentMegabytes();
-    const double target = 64.0 + 2.0 * fileMegabytes;
-    std::printf("frames %d of %dx%d, picture %dx%d\n", frames, Side, Side, panel.Width(),
-                panel.Height());
-    std::printf("coded data held %.1f MB, GIF file %.1f MB\n", recordedMegabytes, fileMegabytes);
-    std::printf("peak resident %.1f MB, target at most %.1f MB: %s\n", peak, target,
-                peak <= target ? "met" : "MISSED");
-    return peak <= target ? 0 : 1;
+    if (ArgumentCount == 3) {
+        for (const TCase& oneCase : Cases())
+            if (oneCase.Name == std::string(ArgumentValues[1]))
+                return RecordOne(oneCase, ArgumentValues[2]);
+        std::fprintf(stderr, "No case %s\n", ArgumentValues[1]);
+        return 2;
+    }
+    const bool all = ArgumentCount == 2 && std::string(ArgumentValues[1]) == "--all";
+    const fs::path folder =
+        fs::temp_directory_path() / ("tesserine-recording-memory-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    bool allKept = true;
+    for (const TCase& oneCase : Cases())
+        if (all || !oneCase.Long)
+            allKept = MeasureCase(oneCase, folder) && allKept;
+    fs::remove_all(folder);
+    return allKept ? 0 : 1;
 }

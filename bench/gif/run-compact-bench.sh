@@ -5,15 +5,15 @@
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
 #     -DTESSERINE_BUILD_TESTS=OFF -DTESSERINE_BUILD_BENCHMARKS=ON
 #   cmake --build build/release --target gif_compact_benchmarks
-# and gifsicle (Debian package gifsicle). Run from the repository root;
-# arguments after the build folder go to the benchmark. Without any, it runs
-# ten repetitions of each, interleaved at random so that a change in the
-# machine's speed falls on plain and compact alike.
+# and gifsicle (Debian package gifsicle, installed when missing). Run from
+# the repository root; arguments after the build folder go to the benchmark.
+# Without any, it runs ten repetitions of each, interleaved at random so
+# that a change in the machine's speed falls on plain and compact alike.
 set -eu
 build=${1:-build/release}
 [ $# -gt 0 ] && shift
 program="$build/bench/gif/gif_compact_benchmarks"
-command -v gifsicle >/dev/null || { echo "gifsicle is not installed" >&2; exit 1; }
+"$(dirname "$0")/../../scripts/install-deps.sh" gifsicle
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 "$program" --write-gifs "$folder"

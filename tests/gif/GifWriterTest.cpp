@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 
@@ -64,6 +65,20 @@ class ImageDataTest : public testing::TestWithParam<TImageDataCase> {};
 TEST_P(ImageDataTest, CodesAsExpected) {
     EXPECT_THAT(Encoded(GetParam().Pixels, GetParam().ColourCount),
                 ElementsAreArray(GetParam().Expected));
+}
+
+// A frame painted a row at a time is coded in parts: empty ones, single
+// pixels and longer runs give the data of the whole.
+TEST_P(ImageDataTest, CodesAlikeInParts) {
+    const TBytes& pixels = GetParam().Pixels;
+    std::ostringstream out;
+    TGIFStream stream(out);
+    TLZWEncoder encoder(stream);
+    encoder.Begin(GetParam().ColourCount, ColourBitsFor(GetParam().ColourCount));
+    for (std::size_t first = 0, part = 0; first <= pixels.size(); first += part, ++part)
+        encoder.EncodeMore(pixels.data() + first, std::min(part, pixels.size() - first));
+    encoder.Finish();
+    EXPECT_THAT(BytesOf(out.str()), ElementsAreArray(GetParam().Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,9 @@
 // The colour reduction takes shortcuts on the rows a picture declares as
 // copies; these tests hold it to the result of reducing the same pixels
-// without any declaration.
+// without any declaration, and the frames a recording paints from the cells
+// to those of the painted picture.
 #include "ColourReduction.h"
+#include "GifRecorder.h"
 #include "TBitmap.h"
 #include "TEvolution.h"
 #include "TGIFImage.h"
@@ -120,6 +122,38 @@ TEST_P(PanelReduction, EqualsTheReductionOfTheSamePixelsUndeclared) {
     model->DoMove();
     panel.DrawMatrix();
     ExpectReducedAlike(panel.Picture());
+}
+
+// A recording paints its frames from the cells straight into indices; they
+// must be the frames of the painted picture byte for byte, with and without
+// grid lines, opaque and transparent, plain and compact.
+TEST_P(PanelReduction, FramesFromTheCellsEqualFramesFromThePicture) {
+    for (const bool gridLines : {true, false}) {
+        for (const bool compact : {false, true}) {
+            const std::unique_ptr<TMatrixManager> model = ModelFor(GetParam());
+            if (auto* evolution = dynamic_cast<TEvolution*>(model.get()))
+                GrowColonies(*evolution, GetParam().Rows * GetParam().Columns / 3);
+            TMatrixPanel panel;
+            panel.SetGridLines(gridLines);
+            panel.SetManager(model.get());
+            TGifRecorder painted;
+            TGifRecorder fromCells;
+            for (TGifRecorder* recorder : {&painted, &fromCells}) {
+                recorder->SetCompact(compact);
+                recorder->BeginGifAnimation(panel.Width(), panel.Height());
+            }
+            for (int frame = 0; frame < 3; ++frame) {
+                const bool transparent = !compact && frame == 1;
+                painted.AddGifFrame(panel.Picture(), transparent, 100);
+                TCellPicture cells = panel.CellPicture();
+                ASSERT_EQ(fromCells.AddGifFrame(cells, transparent, 100), frame);
+                model->DoMove();
+                panel.DrawMatrix();
+            }
+            EXPECT_EQ(StreamOf(*fromCells.EndGifAnimation()), StreamOf(*painted.EndGifAnimation()))
+                << "grid lines " << gridLines << ", compact " << compact;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
