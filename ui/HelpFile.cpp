@@ -1,35 +1,27 @@
 #include "HelpFile.h"
 
 #include "DataFolders.h"
+#include "DesktopTool.h"
 #include "THelpViewer.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <stdexcept>
 
 namespace {
-// xdg-mime is a shell script that answers at once; the bound only keeps a
-// broken desktop set-up from holding up the help command.
+// xdg-mime is a shell script that answers at once.
 constexpr int XdgMimeTimeoutMilliseconds = 3000;
 
 bool XdgMimeNamesHtmlViewer() {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return false;
-    QProcess query;
-    query.start(xdgMime,
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
-    if (!query.waitForFinished(XdgMimeTimeoutMilliseconds)) {
-        query.kill();
-        query.waitForFinished();
-        return false;
-    }
-    return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
+    const std::optional<QByteArray> viewer = DesktopToolOutput(
+        QStringLiteral("xdg-mime"),
+        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")},
+        XdgMimeTimeoutMilliseconds);
+    return viewer && !viewer->trimmed().isEmpty();
 }
 } // namespace
 

@@ -1,12 +1,11 @@
 #include "ScreenLook.h"
 
+#include "DesktopTool.h"
 #include "UserSettings.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include <array>
@@ -19,18 +18,12 @@ constexpr int DarkLightness = 128;
 constexpr int DesktopQueryMs = 1000;
 
 bool GnomePrefersDark() {
-    const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-    if (gsettings.isEmpty())
-        return false;
-    QProcess query;
-    query.start(gsettings, {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"),
-                            QStringLiteral("color-scheme")});
-    if (!query.waitForFinished(DesktopQueryMs)) {
-        query.kill();
-        query.waitForFinished();
-        return false;
-    }
-    return query.readAllStandardOutput().contains("prefer-dark");
+    const std::optional<QByteArray> scheme =
+        DesktopToolOutput(QStringLiteral("gsettings"),
+                          {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.interface"),
+                           QStringLiteral("color-scheme")},
+                          DesktopQueryMs);
+    return scheme && scheme->contains("prefer-dark");
 }
 
 // The settings' keys of the colours, in the order of TCellColors.

@@ -13,6 +13,7 @@
 // peak:
 //   gif_recording_memory [--all | CASE FILE]
 #include "AnimationRecording.h"
+#include "ChildPeak.h"
 #include "TGameOfLife.h"
 #include "TGifSession.h"
 #include "TMatrixPanel.h"
@@ -20,15 +21,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -72,14 +66,6 @@ void FillSoup(TGameOfLife& Model, int ActivePercent) {
 
 // The high-water mark of this process's own memory; getrusage would carry
 // over the peak of the process that started it, across the exec.
-std::size_t PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stoull(line.substr(6)) * 1024;
-    return 0;
-}
-
 // In the child: the frame for the grid as it starts and one after each move.
 int RecordOne(const TCase& Case, const std::string& FileName) {
     TGameOfLife model;
@@ -102,37 +88,9 @@ int RecordOne(const TCase& Case, const std::string& FileName) {
     return 0;
 }
 
-std::string ChildOutput(const std::string& Name, const std::string& FileName) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return "";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::vector<char*> arguments = {const_cast<char*>(self.c_str()),
-                                    const_cast<char*>(Name.c_str()),
-                                    const_cast<char*>(FileName.c_str()), nullptr};
-    pid_t child = 0;
-    const int spawned =
-        ::posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe[1]);
-    std::string output;
-    char buffer[256];
-    for (ssize_t count = 0; spawned == 0 && (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, std::size_t(count));
-    ::close(pipe[0]);
-    int status = 0;
-    if (spawned == 0)
-        ::waitpid(child, &status, 0);
-    return output;
-}
-
 bool MeasureCase(const TCase& Case, const fs::path& Folder) {
     const fs::path file = Folder / (std::string(Case.Name) + ".gif");
-    const std::string output = ChildOutput(Case.Name, file.string());
+    const std::string output = ChildOutput({Case.Name, file.string()});
     std::error_code error;
     const std::size_t size = fs::file_size(file, error);
     fs::remove(file, error);

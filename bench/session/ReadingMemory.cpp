@@ -7,6 +7,7 @@
 // case passes its bound. Given "file" or "paste" and a file, it reads that
 // one file as opened or as pasted and prints its peak:
 //   reading_memory [file|paste FILE]
+#include "ChildPeak.h"
 #include "EStorageError.h"
 #include "ModelFile.h"
 #include "ModelOpening.h"
@@ -25,12 +26,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -105,14 +100,6 @@ std::vector<TCase> Cases() {
 
 // The high-water mark of this process's own memory; getrusage would carry
 // over the peak of the process that started it, across the exec.
-std::size_t PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:"))
-            return std::stoull(line.substr(6)) * 1024;
-    return 0;
-}
-
 // In the child: reads the file as the window or the tool would, then prints
 // the peak and what became of the reading.
 int ReadOne(bool Pasted, const std::string& FileName) {
@@ -130,34 +117,6 @@ int ReadOne(bool Pasted, const std::string& FileName) {
     return 0;
 }
 
-std::string ChildOutput(const std::string& Mode, const std::string& FileName) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return "";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::vector<char*> arguments = {const_cast<char*>(self.c_str()),
-                                    const_cast<char*>(Mode.c_str()),
-                                    const_cast<char*>(FileName.c_str()), nullptr};
-    pid_t child = 0;
-    const int spawned =
-        ::posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe[1]);
-    std::string output;
-    char buffer[256];
-    for (ssize_t count = 0; spawned == 0 && (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, std::size_t(count));
-    ::close(pipe[0]);
-    int status = 0;
-    if (spawned == 0)
-        ::waitpid(child, &status, 0);
-    return output;
-}
-
 bool MeasureCase(const TCase& Case, const fs::path& Folder) {
     const fs::path file = Folder / Case.FileName;
     std::size_t size = 0;
@@ -166,7 +125,7 @@ bool MeasureCase(const TCase& Case, const fs::path& Folder) {
         size = text.size();
         std::ofstream(file, std::ios::binary) << text;
     }
-    const std::string output = ChildOutput(Case.Pasted ? "paste" : "file", file.string());
+    const std::string output = ChildOutput({Case.Pasted ? "paste" : "file", file.string()});
     fs::remove(file);
     const std::size_t peak = std::stoull(output.empty() ? "0" : output);
     const std::size_t allowed = 4 * size + AllowedBaseBytes;
