@@ -64,7 +64,7 @@ void ApplyDarkLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette dark;
     const QColor window(53, 53, 53);
-    const QColor base(35, 35, 35);
+    const QColor base(25, 25, 25);
     const QColor text(230, 230, 230);
     const QColor disabled(127, 127, 127);
     const QColor highlight(42, 130, 218);
