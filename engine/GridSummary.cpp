@@ -1,5 +1,8 @@
 #include "GridSummary.h"
 
+#include "SummaryPass.h"
+#include "TCellRules.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -36,7 +39,7 @@ int LastColumn(const TWord* Row, int Words) {
 
 // Each word is split into halves, each half offset by a key of its place,
 // and the product of the two is summed: a hash of the kind that universal
-// message codes use, built from 32-bit products that the compiler does
+// message codes use, built from 32-bit products that the processor does
 // several at a time, and with no dependence from word to word. The keys come
 // from the place by multiplications in 32 bits, so they need no table. The
 // high half is mixed with the low one before the product, so that a narrow
@@ -44,38 +47,50 @@ int LastColumn(const TWord* Row, int Words) {
 // under which states of one population would often collide; and since a
 // product loses its other factor where one comes to 0, the words are also
 // summed as they are.
-TGridSummary SummarizeGrid(const TBitGrid& Grid) {
-    TGridSummary summary;
-    const int words = Grid.WordsPerRow();
-    int top = -1;
-    int bottom = -1;
-    int left = Grid.Columns();
-    int right = -1;
-    std::uint64_t sum = 0;
-    std::uint64_t plain = 0;
-    for (int row = 0; row < Grid.Rows(); ++row) {
-        const TWord* cells = Grid.ActiveRow(row);
-        const std::uint32_t first = std::uint32_t(row) * std::uint32_t(words);
+SummaryPass::TPlaneSums SummaryPass::SumPortable(const TPlaneJob& Job) {
+    TPlaneSums sums;
+    for (int row = 0; row < Job.Rows; ++row) {
+        const TWord* cells = Job.Plane + std::int64_t(row) * Job.Words;
+        const std::uint32_t first = std::uint32_t(row) * std::uint32_t(Job.Words);
         TWord any = 0;
-        for (int word = 0; word < words; ++word) {
+        for (int word = 0; word < Job.Words; ++word) {
             const std::uint32_t place = first + std::uint32_t(word);
-            const std::uint32_t low = std::uint32_t(cells[word]) + place * 0x9E3779B9U;
-            const std::uint32_t high = std::uint32_t(cells[word] >> 32) + place * 0x85EBCA6BU + 1;
-            sum += std::uint64_t(low) * (high ^ (low >> 13) ^ (low << 7));
-            plain += cells[word];
+            const std::uint32_t low = std::uint32_t(cells[word]) + place * LowKey;
+            const std::uint32_t high = std::uint32_t(cells[word] >> 32) + place * HighKey + 1;
+            sums.Sum += std::uint64_t(low) * (high ^ (low >> 13) ^ (low << 7));
+            sums.Plain += cells[word];
             any |= cells[word];
         }
         if (any == 0)
             continue;
-        if (top < 0)
-            top = row;
-        bottom = row;
-        left = std::min(left, FirstColumn(cells, words));
-        right = std::max(right, LastColumn(cells, words));
+        const int left = FirstColumn(cells, Job.Words);
+        if (sums.Top < 0) {
+            sums.Top = row;
+            sums.Left = left;
+        }
+        sums.Bottom = row;
+        sums.Left = std::min(sums.Left, left);
+        sums.Right = std::max(sums.Right, LastColumn(cells, Job.Words));
     }
-    summary.Hash = MixWord(sum, plain);
-    if (top >= 0)
-        summary.Box = TCellRect{top, left, bottom - top + 1, right - left + 1};
+    return sums;
+}
+
+// The vector pass takes about two fifths of the time of the portable one on
+// a grid of 4096 × 4096, about twice what merely reading the plane takes.
+TGridSummary SummarizeGrid(const TBitGrid& Grid) {
+    const SummaryPass::TPlaneJob job{Grid.ActivePlane().data(), Grid.Rows(), Grid.WordsPerRow()};
+#if defined(TESSERINE_AVX2_KERNEL)
+    const SummaryPass::TPlaneSums sums = TCellRules::VectorKernelChosen()
+                                             ? SummaryPass::SumAvx2(job)
+                                             : SummaryPass::SumPortable(job);
+#else
+    const SummaryPass::TPlaneSums sums = SummaryPass::SumPortable(job);
+#endif
+    TGridSummary summary;
+    summary.Hash = MixWord(sums.Sum, sums.Plain);
+    if (sums.Top >= 0)
+        summary.Box =
+            TCellRect{sums.Top, sums.Left, sums.Bottom - sums.Top + 1, sums.Right - sums.Left + 1};
     return summary;
 }
 
