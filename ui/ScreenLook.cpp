@@ -4,7 +4,6 @@
 #include "UserSettings.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -37,15 +36,15 @@ constexpr std::array<std::pair<const char*, TColorField>, 6> ColorKeys{{
     {"ScreenColors/GridLine", &TCellColors::GridLine},
 }};
 
+} // namespace
+
 QColor QColorOf(TRgb Rgb) {
     return QColor(Rgb.Red, Rgb.Green, Rgb.Blue);
 }
 
-TRgb RgbOfColor(const QColor& Color) {
+TRgb RgbOfQColor(const QColor& Color) {
     return TRgb{std::uint8_t(Color.red()), std::uint8_t(Color.green()), std::uint8_t(Color.blue())};
 }
-
-} // namespace
 
 bool DesktopIsDark() {
     const QString look = UserSettings().value(QStringLiteral("Look")).toString();
@@ -102,7 +101,7 @@ TCellColors ChosenScreenColors(bool Dark) {
     const QSettings settings = UserSettings();
     for (const auto& [key, field] : ColorKeys)
         if (const QColor chosen(settings.value(QLatin1String(key)).toString()); chosen.isValid())
-            colors.*field = RgbOfColor(chosen);
+            colors.*field = RgbOfQColor(chosen);
     return colors;
 }
 

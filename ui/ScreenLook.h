@@ -2,6 +2,8 @@
 
 #include "CellColours.h"
 
+#include <QColor>
+
 #include <optional>
 
 // The window's look: light or dark as the desktop is, and the colours the
@@ -20,6 +22,10 @@ void ApplyDarkLook();
 TCellColors StandardScreenColors(bool Dark);
 // The colours the user chose, or the look's standard ones.
 TCellColors ChosenScreenColors(bool Dark);
+// A grid colour as the toolkit's colour, and back.
+QColor QColorOf(TRgb Rgb);
+TRgb RgbOfQColor(const QColor& Color);
+
 // Keeps the user's choice for the next runs; nothing returns to the look's
 // standard colours.
 void KeepScreenColors(const std::optional<TCellColors>& Colors);

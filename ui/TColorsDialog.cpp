@@ -1,5 +1,7 @@
 #include "TColorsDialog.h"
 
+#include "ScreenLook.h"
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -28,10 +30,6 @@ constexpr std::array<TColorRow, 5> Rows{{
 constexpr int SwatchWidth = 48;
 constexpr int SwatchHeight = 16;
 
-QColor QColorOf(TRgb Rgb) {
-    return QColor(Rgb.Red, Rgb.Green, Rgb.Blue);
-}
-
 } // namespace
 
 TColorsDialog::TColorsDialog(const TCellColors& Current, const TCellColors& Standard,
@@ -52,8 +50,7 @@ TColorsDialog::TColorsDialog(const TCellColors& Current, const TCellColors& Stan
                                                          Translated(QLatin1String(row.Caption)));
             if (!chosen.isValid())
                 return;
-            const TRgb rgb{std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
-                           std::uint8_t(chosen.blue())};
+            const TRgb rgb = RgbOfQColor(chosen);
             FColors.*row.Field = rgb;
             if (row.Field == &TCellColors::CenterLine)
                 FColors.CenterCrossing = rgb;
